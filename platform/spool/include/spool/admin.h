@@ -1,0 +1,51 @@
+// Installing and removing printers and ports of the print spooler, as an
+// administrator does when installing a printer driver. Used by the tool
+// `tgspool`; the programs never call this. Errors as in spooler.h.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace spool {
+
+// A port: where the port monitor delivers a printer's documents.
+// Targets: "device:PATH" (a printer device such as /dev/usb/lp0, read back
+// for replies), "tcp:HOST:PORT" (raw TCP), "unix:PATH" (a Unix stream
+// socket, such as the printer simulator's device endpoint), "file:PATH"
+// (documents appended to the file, as for the "FILE:" port).
+struct PortDefinition {
+    std::string name;
+    std::string description;
+    std::string target;
+};
+
+struct PrinterDefinition {
+    std::string name;
+    std::string serverName;  // empty for a printer of this machine
+    std::string driverName;
+    std::string portName;    // must name an installed port
+    std::uint32_t attributes = 0;
+    std::uint32_t status = 0;
+    std::int16_t yResolution = 0;
+};
+
+// Fails with EEXIST when the name is taken, EINVAL for a target that does
+// not parse.
+bool AddPort(const PortDefinition& port);
+
+// Fails with ENOENT for an unknown port, EBUSY while a printer uses it.
+bool DeletePort(std::string_view portName);
+
+// Fails with EEXIST when the name is taken, ENOENT when the port is unknown.
+bool AddPrinter(const PrinterDefinition& printer);
+
+// Removes the printer, its queued jobs and its data values. ENOENT when unknown.
+bool DeletePrinter(std::string_view printerName);
+
+// Every installed port and printer, each ordered by name (byte order).
+bool ListPorts(std::vector<PortDefinition>& ports);
+bool ListPrinters(std::vector<PrinterDefinition>& printers);
+
+}  // namespace spool
