@@ -1,0 +1,46 @@
+#pragma once
+// Data exchange between a dialog's members and its controls, run by
+// Dialog::UpdateData through the dialog's DoDataExchange.
+
+#include <string>
+
+namespace ui {
+
+class Dialog;
+
+class DataExchange {
+ public:
+  DataExchange(Dialog& dialog, bool saveAndValidate);
+
+  // True: controls -> members; false: members -> controls.
+  bool saving() const { return m_saving; }
+
+  // Radio group starting at the button firstButtonId: the index, in template
+  // order, of the checked radio button among the radio buttons from that one
+  // up to the next control that starts a group. Saving gives -1 when none is
+  // checked. Loading checks the button with that index and clears the rest, so
+  // a value that matches no button leaves the whole group unchecked.
+  void Radio(int firstButtonId, int& index);
+
+  // Text of an edit, static or button (UTF-8).
+  void Text(int controlId, std::string& text);
+
+  // Integer field. Saving accepts optional blanks around an optional sign and
+  // decimal digits within the int range; anything else fails the exchange
+  // (failed(), failedControlId()) and leaves value unchanged.
+  void Integer(int controlId, int& value);
+
+  // Drop-down list: saving gives the selected item's text or an empty text;
+  // loading selects the item whose text equals text exactly, or none.
+  void ComboText(int controlId, std::string& text);
+
+  bool failed() const { return m_failedControlId != 0; }
+  int failedControlId() const { return m_failedControlId; }
+
+ private:
+  Dialog& m_dialog;
+  bool m_saving;
+  int m_failedControlId = 0;
+};
+
+}  // namespace ui
