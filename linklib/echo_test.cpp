@@ -1,0 +1,78 @@
+#include "echo_test.h"
+#include "system_error.h"
+
+#include "icmp_api.h"
+#include "library_loader.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace tglink {
+
+namespace {
+
+constexpr std::uint32_t kEchoTimeoutMs = 1000;
+constexpr std::uint8_t kEchoTimeToLive = 255;
+
+// Loads the echo module and looks its three entry points up; unloads it again
+// when any is missing.
+struct EchoModule {
+    winload::HMODULE module = nullptr;
+    IcmpCreateFileFn createFile = nullptr;
+    IcmpCloseHandleFn closeHandle = nullptr;
+    IcmpSendEchoFn sendEcho = nullptr;
+
+    bool load() {
+        module = winload::LoadLibraryA("ICMP.DLL");
+        if (module == nullptr) return false;
+        createFile = reinterpret_cast<IcmpCreateFileFn>(winload::GetProcAddress(module, "IcmpCreateFile"));
+        closeHandle = reinterpret_cast<IcmpCloseHandleFn>(winload::GetProcAddress(module, "IcmpCloseHandle"));
+        sendEcho = reinterpret_cast<IcmpSendEchoFn>(winload::GetProcAddress(module, "IcmpSendEcho"));
+        if (createFile != nullptr && closeHandle != nullptr && sendEcho != nullptr) return true;
+        const int lookupError = errno;
+        winload::FreeLibrary(module);
+        errno = lookupError;
+        return false;
+    }
+};
+
+// The error number to keep after a failed echo: none for a missing reply.
+void recordEchoFailure(std::int32_t* systemError, int errorNumber) {
+    if (errorNumber != ETIMEDOUT) recordSystemError(systemError, errorNumber);
+}
+
+}  // namespace
+
+bool echoTestPasses(const std::uint8_t (&address)[4], std::int32_t* systemError) {
+    EchoModule echo;
+    if (!echo.load()) {
+        recordSystemError(systemError, errno);
+        return false;
+    }
+    const IcmpHandle handle = echo.createFile();
+    if (handle == ICMP_INVALID_HANDLE) {
+        recordSystemError(systemError, errno);
+        winload::FreeLibrary(echo.module);
+        return false;
+    }
+
+    IpAddr destination = 0;
+    std::memcpy(&destination, address, sizeof destination);
+    IpOptionInformation options{};
+    options.Ttl = kEchoTimeToLive;
+    IcmpEchoReply reply[1]{};
+    const std::uint32_t replies = echo.sendEcho(handle, destination, nullptr, 0, &options, reply,
+                                                sizeof reply, kEchoTimeoutMs);
+    const int sendError = errno;
+
+    echo.closeHandle(handle);
+    winload::FreeLibrary(echo.module);
+
+    if (replies == 0) {
+        recordEchoFailure(systemError, sendError);
+        return false;
+    }
+    return reply[0].Status == IP_SUCCESS;
+}
+
+}  // namespace tglink

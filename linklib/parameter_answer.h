@@ -1,0 +1,25 @@
+// The printer's parameter answer: 228 bytes from which the three settings
+// records are decoded.
+#pragma once
+
+#include "tglink.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace tglink {
+
+inline constexpr std::size_t kParameterAnswerLength = 228;
+
+// An answer is valid when its first 16-bit word (high byte first) is not 0.
+bool isValidParameterAnswer(std::span<const std::uint8_t, kParameterAnswerLength> answer);
+
+// Writes the decoded answer into the three records. Every element of the
+// records is written; bytes of the answer not named in the layout are ignored.
+void decodeParameterAnswer(std::span<const std::uint8_t, kParameterAnswerLength> answer,
+                           std::span<std::int32_t, TG_PARAM_COUNT> param,
+                           std::span<std::int32_t, TG_ADJUST_COUNT> adjust,
+                           std::span<std::int32_t, TG_ADDRESS_COUNT> address);
+
+}  // namespace tglink

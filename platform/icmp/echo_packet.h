@@ -1,0 +1,43 @@
+// ICMP echo packets: building a request and recognising the packet that
+// answers it among everything a raw ICMP socket receives.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace icmpecho {
+
+inline constexpr std::size_t kEchoHeaderLength = 8;
+
+struct EchoIdentity {
+    std::uint16_t identifier;
+    std::uint16_t sequence;
+};
+
+// The Internet checksum (ones' complement sum of 16-bit words).
+std::uint16_t internetChecksum(std::span<const std::uint8_t> bytes);
+
+// Writes an echo request with `data` into `out`; returns its length, or 0
+// when `out` is too small.
+std::size_t buildEchoRequest(EchoIdentity identity, std::span<const std::uint8_t> data,
+                             std::span<std::uint8_t> out);
+
+struct EchoAnswer {
+    std::uint32_t status;                // IP_SUCCESS or an IP_ error status
+    std::uint8_t source[4];              // who sent the answer
+    std::uint8_t ttl;                    // time-to-live of the answer
+    std::span<const std::uint8_t> data;  // echoed data (echo replies only)
+};
+
+// Looks at one IPv4 packet as received on a raw ICMP socket. Gives the answer
+// to the request `identity` sent to `destination`: an echo reply from that
+// address, or an unreachable or time-exceeded message that quotes the
+// request. Anything else (other requests, other programs' echoes, damaged
+// packets) gives nothing.
+std::optional<EchoAnswer> matchEchoAnswer(std::span<const std::uint8_t> packet,
+                                          const std::uint8_t (&destination)[4],
+                                          EchoIdentity identity);
+
+}  // namespace icmpecho

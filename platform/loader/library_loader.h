@@ -1,0 +1,26 @@
+// Loading shared libraries the way a Windows program loads its modules:
+// LoadLibraryA by module name, GetProcAddress by export name, FreeLibrary.
+//
+// A bare module name is mapped to its Linux file (see moduleFileName) and
+// searched in the running program's own folder first, then along the normal
+// shared-library search path. A name with a '/' is loaded from that path.
+//
+// Modules are loaded so that FreeLibrary never unmaps them: loading a module
+// again later in the same process only counts up a reference and allocates
+// nothing, which keeps repeated load-call-free cycles cheap.
+//
+// Failing calls return null or false and leave an error number in errno:
+// ENOENT when no file or export by that name exists, ELIBBAD when a file was
+// found but could not be loaded, EINVAL for a null argument.
+#pragma once
+
+namespace winload {
+
+using HMODULE = void*;
+using FARPROC = void*;
+
+HMODULE LoadLibraryA(const char* moduleName);
+FARPROC GetProcAddress(HMODULE module, const char* procName);
+bool FreeLibrary(HMODULE module);
+
+}  // namespace winload
