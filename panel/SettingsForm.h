@@ -1,0 +1,18 @@
+// SettingsForm.h - what a settings tab page offers the main window: showing
+// the values of an image in its controls and collecting them back.
+#ifndef TG_PANEL_SETTINGS_FORM_H
+#define TG_PANEL_SETTINGS_FORM_H
+
+#include "SettingsImage.h"
+
+class SettingsForm {
+public:
+    virtual ~SettingsForm() = default;
+
+    // Image to controls.
+    virtual void ShowValues(const SettingsImage &image) = 0;
+    // Controls to image: writes only the elements the form edits.
+    virtual void CollectValues(SettingsImage &image) = 0;
+};
+
+#endif
