@@ -31,14 +31,24 @@ struct PrinterDefinition {
     std::int16_t yResolution = 0;
 };
 
-// Fails with EEXIST when the name is taken, EINVAL for a target that does
-// not parse.
+// A document in the queue: one that is being written, one whose delivery
+// failed, or a reading document whose reply has not come.
+struct QueuedJob {
+    std::uint32_t jobId = 0;
+    std::string printerName;
+    std::string documentName;
+    std::string state;
+};
+
+// Fails with EEXIST when the name is taken, EINVAL for an empty name or a
+// target that does not parse.
 bool AddPort(const PortDefinition& port);
 
 // Fails with ENOENT for an unknown port, EBUSY while a printer uses it.
 bool DeletePort(std::string_view portName);
 
-// Fails with EEXIST when the name is taken, ENOENT when the port is unknown.
+// Fails with EEXIST when the name is taken, ENOENT when the port is unknown,
+// EINVAL for an empty name.
 bool AddPrinter(const PrinterDefinition& printer);
 
 // Removes the printer, its queued jobs and its data values. ENOENT when unknown.
@@ -47,5 +57,7 @@ bool DeletePrinter(std::string_view printerName);
 // Every installed port and printer, each ordered by name (byte order).
 bool ListPorts(std::vector<PortDefinition>& ports);
 bool ListPrinters(std::vector<PrinterDefinition>& printers);
+// The queued jobs, by job number.
+bool ListJobs(std::vector<QueuedJob>& jobs);
 
 }  // namespace spool

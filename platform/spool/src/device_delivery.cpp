@@ -1,0 +1,41 @@
+// A printer device such as /dev/usb/lp0: write the document, then read the
+// reply from the same device until the reply deadline. Input left over from
+// an earlier exchange is drained first, so a late reply is never taken for
+// the answer to this document.
+#include "document_delivery.h"
+#include "file_descriptor.h"
+
+#include <cerrno>
+#include <fcntl.h>
+
+namespace spool {
+namespace {
+
+// Stale input read away before a reading document, at most.
+constexpr std::size_t kDrainLimit = 65536;
+
+void drainPendingInput(int fd) {
+    std::vector<std::uint8_t> stale;
+    readUntilClosed(fd, std::chrono::steady_clock::now(), kDrainLimit, stale);
+}
+
+}  // namespace
+
+DeliveryOutcome deliverToDevice(const PortTarget& target, const std::vector<std::uint8_t>& document,
+                                const DeliveryPlan& plan) {
+    DeliveryOutcome outcome;
+    const int access = plan.wantReply ? O_RDWR : O_WRONLY;
+    FileDescriptor device(::open(target.path.c_str(), access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!device.valid()) {
+        outcome.error = errno;
+        return outcome;
+    }
+    if (plan.wantReply) drainPendingInput(device.get());
+    outcome.error = writeAllBefore(device.get(), document.data(), document.size(), plan.writeDeadline);
+    if (outcome.error == 0 && plan.wantReply) {
+        outcome.error = readUntilClosed(device.get(), plan.replyDeadline, kReplyCapacity, outcome.reply);
+    }
+    return outcome;
+}
+
+}  // namespace spool

@@ -1,0 +1,41 @@
+// Delivering one document to a port's target, and collecting the printer's
+// reply when the document asks for one. One function per kind of target.
+#pragma once
+
+#include "deadline_io.h"
+#include "port_target.h"
+
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+namespace spool {
+
+// Largest reply the port monitor keeps; printer replies are far shorter.
+inline constexpr std::size_t kReplyCapacity = 4096;
+
+struct DeliveryPlan {
+    bool wantReply = false;
+    Deadline writeDeadline;   // for connecting and writing
+    Deadline replyDeadline;   // for the reply, when one is wanted
+    // Without a reply: how long a socket peer may take to close after the
+    // document, so that it has taken the document in before the next one.
+    std::chrono::milliseconds closeWait{0};
+};
+
+struct DeliveryOutcome {
+    int error = 0;  // errno value of the failing step, 0 when delivered
+    std::vector<std::uint8_t> reply;
+};
+
+DeliveryOutcome deliverDocument(const PortTarget& target, const std::vector<std::uint8_t>& document,
+                                const DeliveryPlan& plan);
+
+DeliveryOutcome deliverToSocket(const PortTarget& target, const std::vector<std::uint8_t>& document,
+                                const DeliveryPlan& plan);
+DeliveryOutcome deliverToDevice(const PortTarget& target, const std::vector<std::uint8_t>& document,
+                                const DeliveryPlan& plan);
+DeliveryOutcome deliverToFile(const PortTarget& target, const std::vector<std::uint8_t>& document,
+                              const DeliveryPlan& plan);
+
+}  // namespace spool

@@ -1,0 +1,74 @@
+#include "port_monitor.h"
+
+#include "call_trace.h"
+#include "document_delivery.h"
+#include "port_target.h"
+#include "reading_document.h"
+
+#include <cerrno>
+#include <system_error>
+
+namespace spool {
+
+PortMonitor::PortMonitor(SpoolStore store, PrinterDefinition printer, std::uint32_t jobId,
+                         std::string documentName, std::vector<std::uint8_t> document, Deadline ended)
+    : m_store(std::move(store)),
+      m_printer(std::move(printer)),
+      m_jobId(jobId),
+      m_documentName(std::move(documentName)),
+      m_document(std::move(document)),
+      m_ended(ended) {}
+
+void PortMonitor::run() {
+    std::vector<std::uint8_t> reply;
+    const int error = deliver(reply);
+    finish(error, reply);
+}
+
+void PortMonitor::cancel() {
+    std::lock_guard lock(m_mutex);
+    m_cancelled = true;
+}
+
+int PortMonitor::deliver(std::vector<std::uint8_t>& reply) const {
+    PortDefinition port;
+    if (int result = m_store.findPort(m_printer.portName, port)) return result;
+    const auto target = PortTarget::parse(port.target);
+    if (!target) return EINVAL;
+
+    DeliveryPlan plan;
+    plan.wantReply = isReadingDocument(m_documentName);
+    plan.writeDeadline = plan.wantReply ? m_ended + kReplyWait : m_ended + kWriteWait;
+    plan.replyDeadline = m_ended + kReplyWait;
+    plan.closeWait = kReplyWait;
+    DeliveryOutcome outcome = deliverDocument(*target, m_document, plan);
+    reply = std::move(outcome.reply);
+    return outcome.error;
+}
+
+void PortMonitor::finish(int error, const std::vector<std::uint8_t>& reply) {
+    std::lock_guard lock(m_mutex);
+    if (m_cancelled) return;
+    const bool reading = isReadingDocument(m_documentName);
+    if (error == 0 && reading && !reply.empty()) {
+        error = m_store.writeDataValue(
+            DataValueRecord{m_printer.name, replyValueName(m_printer.name), replyValue(reply)});
+    }
+    const std::string jobText = std::to_string(m_jobId) + " " + m_documentName;
+    JobRecord job{m_printer.name, m_documentName, ""};
+    if (error) {
+        job.state = "failed: " + std::generic_category().message(error);
+        m_store.updateJob(m_jobId, job);
+        traceCall("PortMonitor", m_printer.name, jobText + " failed", error);
+    } else if (reading && reply.empty()) {
+        job.state = "waiting for reply";
+        m_store.updateJob(m_jobId, job);
+        traceCall("PortMonitor", m_printer.name, jobText + " no reply", 0);
+    } else {
+        m_store.removeJob(m_jobId);
+        traceCall("PortMonitor", m_printer.name,
+                  jobText + " delivered, reply of " + std::to_string(reply.size()) + " bytes", 0);
+    }
+}
+
+}  // namespace spool

@@ -1,0 +1,54 @@
+// The port monitor of one ended document: it delivers the document to the
+// port's target and, for a reading document, publishes the printer's reply
+// as the value "GetDevRes," + printer name + ",". The job then leaves the
+// queue; a reading document without a reply stays queued ("waiting for
+// reply") until its job is cancelled, a failed delivery stays as
+// "failed: <reason>".
+#pragma once
+
+#include "deadline_io.h"
+#include "spool/admin.h"
+#include "spool_store.h"
+
+#include <chrono>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace spool {
+
+// How long after the document ends the printer's reply is waited for. The
+// caller fetches the reply 100 ms after ending the document, so the reply is
+// published (or known to be missing) well before that.
+inline constexpr std::chrono::milliseconds kReplyWait{80};
+// How long connecting and writing may take for a document that asks no reply.
+inline constexpr std::chrono::seconds kWriteWait{10};
+
+class PortMonitor {
+public:
+    PortMonitor(SpoolStore store, PrinterDefinition printer, std::uint32_t jobId, std::string documentName,
+                std::vector<std::uint8_t> document, Deadline ended);
+
+    // Delivers and publishes; runs on the monitor's own thread.
+    void run();
+    // Keeps a reply that arrives from now on from being published.
+    void cancel();
+
+    std::uint32_t jobId() const { return m_jobId; }
+
+private:
+    int deliver(std::vector<std::uint8_t>& reply) const;
+    void finish(int error, const std::vector<std::uint8_t>& reply);
+
+    const SpoolStore m_store;
+    const PrinterDefinition m_printer;
+    const std::uint32_t m_jobId;
+    const std::string m_documentName;
+    const std::vector<std::uint8_t> m_document;
+    const Deadline m_ended;
+    std::mutex m_mutex;
+    bool m_cancelled = false;
+};
+
+}  // namespace spool

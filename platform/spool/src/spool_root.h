@@ -1,0 +1,48 @@
+// The spool root directory and its four folders of entries. Entry keys are
+// made by the store (hex digests and job numbers), never taken from a name,
+// so every access stays inside the root. Every write lands whole or not at
+// all: the bytes go to a temporary file that is then renamed (or linked, when
+// the entry must not exist yet). Calls return 0 or an errno value.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace spool {
+
+enum class EntryFolder { Ports, Printers, Jobs, Data };
+
+class SpoolRoot {
+public:
+    explicit SpoolRoot(std::filesystem::path directory);
+
+    // TGSPOOL_ROOT, else $XDG_STATE_HOME/tgspool, else ~/.local/state/tgspool.
+    static SpoolRoot fromEnvironment();
+
+    const std::filesystem::path& directory() const { return m_directory; }
+
+    int readEntry(EntryFolder folder, std::string_view key, std::string& bytes) const;
+    // Creates or replaces the entry.
+    int writeEntry(EntryFolder folder, std::string_view key, std::string_view bytes) const;
+    // Creates the entry; EEXIST when it exists already.
+    int createEntry(EntryFolder folder, std::string_view key, std::string_view bytes) const;
+    int removeEntry(EntryFolder folder, std::string_view key) const;
+    // Keys of the folder's entries (a missing folder has none).
+    int listEntries(EntryFolder folder, std::vector<std::string>& keys) const;
+
+    // The next job number, from a counter that a file lock guards against
+    // other processes.
+    int nextJobNumber(std::uint32_t& number) const;
+
+private:
+    std::filesystem::path folderPath(EntryFolder folder) const;
+    int ensureFolder(EntryFolder folder) const;
+    int writeTemporary(EntryFolder folder, std::string_view bytes, std::filesystem::path& temporary) const;
+
+    std::filesystem::path m_directory;
+};
+
+}  // namespace spool
