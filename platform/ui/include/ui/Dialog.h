@@ -15,8 +15,9 @@
 // Threading: the user-interface thread only.
 
 #include <cstddef>
-#include <memory>
 #include <string>
+
+#include <QPointer>
 
 #include "ui/DialogResult.h"
 #include "ui/DialogTemplate.h"
@@ -64,7 +65,8 @@ class Dialog {
 
   // --- The window and its controls (null / empty while there is no window) ---
   QDialog* window() const;
-  const DialogTemplate* dialogTemplate() const;  // null before the window exists if built by id
+  // The template (looked up by id when built by id); null when none is registered.
+  const DialogTemplate* dialogTemplate() const;
   int templateId() const;
 
   // The control with that id (the first, for repeated ids), or nullptr.
@@ -108,12 +110,15 @@ class Dialog {
  private:
   friend class DialogWindow;
   bool buildWindow(QWidget* parent, bool child);
+  void initialise();
   void dispatchNotification(int controlId, Notification notification);
   void activateDefault();
 
   const DialogTemplate* m_template = nullptr;
   int m_templateId = 0;
-  std::unique_ptr<DialogWindow> m_window;
+  // Owned by this object, or by the parent window it was created in when
+  // that goes first.
+  QPointer<DialogWindow> m_window;
   int m_endResult = 0;
   bool m_ended = false;
 };

@@ -43,6 +43,7 @@ class IpAddressControl : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void onFieldEdited(int index);

@@ -24,6 +24,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/ProcessExit.h"
+
 namespace ui {
 
 class Dialog;
@@ -76,6 +78,11 @@ class UiScript {
   bool driveModal(Dialog& dialog);
   int answerFileDialog(FileDialog& dialog);
   void recordExit(int status);
+  // A ProcessExit caught where it could not unwind (inside a toolkit signal),
+  // kept until the modal dialog around it returns.
+  void holdExit(const ProcessExit& exit) { m_heldExit = exit; }
+  std::optional<ProcessExit> takeHeldExit();
+  void reportFailure(const std::string& message) const;
 
  private:
   struct ExpectedMessage {
@@ -91,8 +98,6 @@ class UiScript {
     std::function<void(FileDialog&)> inspect;
   };
 
-  void fail(const std::string& message) const;
-
   FailureReporter m_reportFailure;
   std::vector<ExpectedMessage> m_messages;
   std::vector<ExpectedModal> m_modals;
@@ -100,6 +105,7 @@ class UiScript {
   std::vector<ShownMessage> m_shownMessages;
   std::vector<int> m_shownDialogs;
   std::optional<int> m_exitStatus;
+  std::optional<ProcessExit> m_heldExit;
 };
 
 template <class DialogClass>
@@ -108,7 +114,7 @@ void UiScript::expectModal(int templateId, std::function<void(DialogClass&)> dri
     if (auto* typed = dynamic_cast<DialogClass*>(&dialog)) {
       drive(*typed);
     } else {
-      fail("modal dialog " + std::to_string(templateId) + " is not of the expected class");
+      reportFailure("modal dialog " + std::to_string(templateId) + " is not of the expected class");
     }
   });
 }

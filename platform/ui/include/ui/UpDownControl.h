@@ -7,9 +7,10 @@
 // within the range, else from the last position. With arrow keys on, Up and
 // Down step it while the buddy has the focus.
 
+#include <QLineEdit>
+#include <QPointer>
 #include <QWidget>
 
-class QLineEdit;
 class QToolButton;
 
 namespace ui {
@@ -54,7 +55,7 @@ class UpDownControl : public QWidget {
 
   QToolButton* m_up = nullptr;
   QToolButton* m_down = nullptr;
-  QLineEdit* m_buddy = nullptr;
+  QPointer<QLineEdit> m_buddy;
   int m_lower = 0;
   int m_upper = 100;
   int m_position = 0;

@@ -1,0 +1,94 @@
+#include "ui/FileDialog.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include "ui/DialogResult.h"
+#include "ui/UiScript.h"
+
+namespace ui {
+namespace {
+
+std::vector<std::string> splitAt(const std::string& text, char separator) {
+  std::vector<std::string> parts;
+  std::string::size_type start = 0;
+  while (start <= text.size()) {
+    const auto end = text.find(separator, start);
+    parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+    if (end == std::string::npos) {
+      break;
+    }
+    start = end + 1;
+  }
+  return parts;
+}
+
+QString toQString(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+}  // namespace
+
+std::vector<std::string> nameFiltersOf(const std::string& filter) {
+  const std::vector<std::string> parts = splitAt(filter, '|');
+  std::vector<std::string> filters;
+  // Entries come in pairs; an empty description ends the list ("||").
+  for (std::size_t i = 0; i + 1 < parts.size() && !parts[i].empty(); i += 2) {
+    std::string patterns;
+    for (const std::string& pattern : splitAt(parts[i + 1], ';')) {
+      if (pattern.empty()) {
+        continue;
+      }
+      patterns += (patterns.empty() ? "" : " ") + (pattern == "*.*" ? std::string("*") : pattern);
+    }
+    filters.push_back(parts[i] + " (" + patterns + ")");
+  }
+  return filters;
+}
+
+FileDialog::FileDialog(bool openFileDialog, std::string defaultExtension, std::string fileName, unsigned flags,
+                       std::string filter)
+    : m_open(openFileDialog),
+      m_defaultExtension(std::move(defaultExtension)),
+      m_fileName(std::move(fileName)),
+      m_flags(flags),
+      m_filter(std::move(filter)) {}
+
+void FileDialog::choosePath(const std::string& path) {
+  m_pathName = path;
+  const QFileInfo chosen(toQString(path));
+  if (!m_defaultExtension.empty() && !chosen.fileName().contains('.')) {
+    m_pathName += "." + m_defaultExtension;
+  }
+}
+
+int FileDialog::DoModal(QWidget* owner) {
+  if (UiScript* script = UiScript::active()) {
+    return script->answerFileDialog(*this);
+  }
+  QFileDialog dialog(owner);
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(m_open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+  dialog.setFileMode(m_open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite, (m_flags & OFN_OVERWRITEPROMPT) == 0);
+  QStringList filters;
+  for (const std::string& nameFilter : nameFiltersOf(m_filter)) {
+    filters << toQString(nameFilter);
+  }
+  dialog.setNameFilters(filters);
+  dialog.setDefaultSuffix(toQString(m_defaultExtension));
+  if (!m_initialDirectory.empty()) {
+    dialog.setDirectory(toQString(m_initialDirectory));
+  }
+  // A name with wildcards only chooses the filter; a plain name is proposed.
+  if (!m_fileName.empty() && m_fileName.find_first_of("*?") == std::string::npos) {
+    dialog.selectFile(toQString(m_fileName));
+  }
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    return IDCANCEL;
+  }
+  choosePath(dialog.selectedFiles().constFirst().toStdString());
+  return IDOK;
+}
+
+}  // namespace ui

@@ -1,0 +1,48 @@
+#include "ui/FontMapping.h"
+
+#include <array>
+#include <utility>
+
+#include <QFontMetrics>
+#include <QString>
+
+namespace ui {
+namespace {
+
+// Faces the templates name, and the installed families that stand in for them.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kFaceMap{{
+    {"ＭＳ Ｐゴシック", "IPAPGothic"},
+    {"MS PGothic", "IPAPGothic"},
+    {"ＭＳ ゴシック", "IPAGothic"},
+    {"MS Gothic", "IPAGothic"},
+}};
+
+// Screen resolution the dialog manager sizes fonts for.
+constexpr int kDialogDpi = 96;
+constexpr int kPointsPerInch = 72;
+
+}  // namespace
+
+std::string_view mapFontFace(std::string_view face) {
+  for (const auto& [named, installed] : kFaceMap) {
+    if (named == face) {
+      return installed;
+    }
+  }
+  return face;
+}
+
+QFont dialogFont(const FontSpec& spec) {
+  const std::string_view family = mapFontFace(spec.face);
+  QFont font(QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size())));
+  font.setPixelSize(mulDiv(spec.pointSize, kDialogDpi, kPointsPerInch));
+  return font;
+}
+
+DialogBaseUnits baseUnitsOf(const QFont& font) {
+  const QFontMetrics metrics(font);
+  const int width = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  return {horizontalBaseUnit(width), metrics.height()};
+}
+
+}  // namespace ui

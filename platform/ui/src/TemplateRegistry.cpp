@@ -1,0 +1,24 @@
+#include "ui/TemplateRegistry.h"
+
+#include <map>
+
+namespace ui {
+namespace {
+
+std::map<int, const DialogTemplate*>& templates() {
+  static std::map<int, const DialogTemplate*> registered;
+  return registered;
+}
+
+}  // namespace
+
+void TemplateRegistry::add(const DialogTemplate& dialogTemplate) {
+  templates()[dialogTemplate.id] = &dialogTemplate;
+}
+
+const DialogTemplate* TemplateRegistry::find(int templateId) {
+  const auto found = templates().find(templateId);
+  return found == templates().end() ? nullptr : found->second;
+}
+
+}  // namespace ui
