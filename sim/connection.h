@@ -1,0 +1,66 @@
+// Connection: one client exchange on a TCP or device socket - the bytes
+// received so far, the answer parts waiting to go out, and where the
+// exchange stands.
+#ifndef TG_SIM_CONNECTION_H
+#define TG_SIM_CONNECTION_H
+
+#include "answer_shaper.h"
+#include "command_parser.h"
+
+#include <chrono>
+#include <deque>
+#include <optional>
+#include <string>
+
+namespace tgsim {
+
+class Connection {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    enum class Phase {
+        Receiving,   // commands may still come
+        InputEnded,  // the client shut down its sending side; close once the output is out
+        HeldOpen,    // input ended, but the keep-open fault holds the connection
+    };
+
+    Connection(int fd, std::string label);
+    ~Connection();
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    int fd() const { return m_fd; }
+    const std::string &label() const { return m_label; }
+    CommandParser &parser() { return m_parser; }
+    Phase phase() const { return m_phase; }
+    void setPhase(Phase phase) { m_phase = phase; }
+
+    // Queues answer parts; each part's pause counts from the part before it
+    // (or from `now` for the first one when nothing is queued).
+    void queue(const std::vector<AnswerPart> &parts, Clock::time_point now);
+
+    // Sends what is due without blocking. Returns false when the client is
+    // gone (the connection is to be closed).
+    bool sendDue(Clock::time_point now);
+
+    bool hasOutput() const { return !m_output.empty(); }
+    bool outputDue(Clock::time_point now) const;
+    std::optional<Clock::time_point> nextDue() const;
+
+private:
+    struct Pending {
+        Bytes bytes;
+        Clock::time_point due;
+    };
+
+    int m_fd;
+    std::string m_label;
+    CommandParser m_parser;
+    Phase m_phase = Phase::Receiving;
+    std::deque<Pending> m_output;
+    size_t m_sentOfFront = 0;
+};
+
+} // namespace tgsim
+
+#endif

@@ -1,0 +1,40 @@
+// The simulator's state file: the printer state as readable text, one
+// setting per line, "key value...". Lines starting with '#' and blank lines
+// are ignored; keys that are missing keep their factory value.
+//
+//   status 0
+//   dip-switches 0000000000        (switch 1 first)
+//   stored.parameters 00 00 00     (p0 p1 p2 in hex)
+//   stored.densities 0 0           (thermal, transfer)
+//   stored.positions 0 0 0 0 0 0   (feed ... X position, 0.1 mm)
+//   stored.ip-address 0.0.0.0
+//   stored.subnet-mask 0.0.0.0
+//   stored.gateway 0.0.0.0
+//   stored.dhcp-bootp 0
+//   stored.rarp 0
+//   stored.port 12000
+//   in-use.parameters ...         (the same keys for the settings in use)
+#ifndef TG_SIM_STATE_FILE_H
+#define TG_SIM_STATE_FILE_H
+
+#include "printer_state.h"
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace tgsim {
+
+class StateFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::string formatStateFile(const PrinterState &state);
+
+// Throws StateFileError naming the line for an unknown key or a bad value.
+PrinterState parseStateFile(std::string_view text);
+
+} // namespace tgsim
+
+#endif

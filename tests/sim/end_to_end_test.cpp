@@ -1,0 +1,180 @@
+// The simulator program over real sockets: 127.0.0.1 TCP and the device
+// endpoint, started and stopped by each test.
+#include "open_descriptor_count.h"
+#include "raw_client.h"
+#include "sim_process.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using tgtest::Bytes;
+using tgtest::concat;
+using tgtest::parameterRequest;
+using tgtest::RawClient;
+using tgtest::SimProcess;
+using tgtest::statusRequest;
+using tgtest::textBytes;
+
+// One exchange as a network client makes it: send, read the answer (if
+// any), shut down, and see the simulator close its end.
+Bytes exchange(uint16_t port, const Bytes &command, bool expectAnswer)
+{
+    RawClient client = RawClient::tcp(port);
+    client.send(command);
+    Bytes answer = expectAnswer ? client.receiveAnswer() : Bytes{};
+    client.shutdownSending();
+    EXPECT_TRUE(client.receiveUntilClosed().empty());
+    return answer;
+}
+
+const Bytes kSetAdjustments = concat({{0x1B},
+                                      textBytes("KVT;Z2;2,"),
+                                      {0xF6, 0x05, 0xFF, 0xE7, 0x00, 0x0A, 0x00, 0x00, 0x0A, 0x00, 0x00, 0x00,
+                                       0x00, 0x01, 0x00, 0x00, 0x0A, 0x00}});
+
+const Bytes kSetIpAddress = concat({{0x1B}, textBytes("IP;2,010,000,000,001"), {0x0A, 0x00}});
+
+TEST(SimEndToEndTest, StatusAnswerFollowsTheControlledStatus)
+{
+    SimProcess sim;
+    EXPECT_EQ(sim.control("status 7"), "ok");
+    EXPECT_EQ(exchange(sim.port(), statusRequest(), true), (Bytes{0x01, 0x02, '0', '7', 0x0D, 0x0A}));
+    EXPECT_EQ(sim.control("status 100").rfind("error: ", 0), 0u);
+}
+
+TEST(SimEndToEndTest, SetThenReadBackOverSeparateConnections)
+{
+    SimProcess sim;
+    EXPECT_EQ(sim.control("dip 10 1"), "ok");
+    exchange(sim.port(), concat({kSetAdjustments, kSetIpAddress}), false);
+    const Bytes answer = exchange(sim.port(), parameterRequest(), true);
+    ASSERT_EQ(answer.size(), 228u);
+    EXPECT_NE(answer[0] * 256 + answer[1], 0);
+    EXPECT_EQ(answer[24], 0x02);
+    EXPECT_EQ(Bytes(answer.begin() + 50, answer.begin() + 64),
+              (Bytes{0xF6, 0x05, 0xFF, 0xE7, 0x00, 0x0A, 0x00, 0x00, 0x0A, 0x00, 0x00, 0x00, 0x00, 0x01}));
+    EXPECT_EQ(Bytes(answer.begin() + 84, answer.begin() + 88), (Bytes{10, 0, 0, 1}));
+}
+
+TEST(SimEndToEndTest, DeviceEndpointAnswersAWholeDocument)
+{
+    const std::string path = "/tmp/t410sim-device-" + std::to_string(getpid()) + ".sock";
+    SimProcess sim({"--device", "unix:" + path});
+    EXPECT_EQ(sim.devicePath(), path);
+
+    RawClient writer = RawClient::unixSocket(path);
+    writer.send(kSetIpAddress);
+    writer.shutdownSending();
+    EXPECT_TRUE(writer.receiveUntilClosed().empty());
+
+    RawClient reader = RawClient::unixSocket(path);
+    reader.send(parameterRequest());
+    reader.shutdownSending();
+    const Bytes answer = reader.receiveUntilClosed();
+    ASSERT_EQ(answer.size(), 228u);
+    EXPECT_EQ(Bytes(answer.begin() + 84, answer.begin() + 88), (Bytes{10, 0, 0, 1}));
+
+    sim.stop();
+    EXPECT_NE(access(path.c_str(), F_OK), 0) << "the device socket is removed at the end";
+}
+
+TEST(SimEndToEndTest, SplitAnswersArriveWholeAndEarlyTerminatorShowsInside)
+{
+    SimProcess sim({"--fault", "split-answer"});
+    const Bytes status = exchange(sim.port(), statusRequest(), true);
+    EXPECT_EQ(status, (Bytes{0x01, 0x02, '0', '0', 0x0D, 0x0A}));
+
+    EXPECT_EQ(sim.control("fault early-terminator"), "ok");
+    RawClient client = RawClient::tcp(sim.port());
+    client.send(statusRequest());
+    client.shutdownSending();
+    EXPECT_EQ(client.receiveUntilClosed(), (Bytes{0x01, 0x02, '0', 0x0D, 0x0A, '0', 0x0D, 0x0A}));
+}
+
+TEST(SimEndToEndTest, NoAnswerStillClosesAfterShutdown)
+{
+    SimProcess sim({"--fault", "no-answer"});
+    RawClient client = RawClient::tcp(sim.port());
+    client.send(parameterRequest());
+    client.shutdownSending();
+    EXPECT_TRUE(client.receiveUntilClosed().empty());
+}
+
+TEST(SimEndToEndTest, ConnectionFaults)
+{
+    SimProcess sim({"--fault", "unsolicited-bytes"});
+    EXPECT_EQ(sim.control("status 3"), "ok");
+    {
+        RawClient client = RawClient::tcp(sim.port());
+        EXPECT_EQ(client.receiveAnswer(), (Bytes{0x01, 0x02, '0', '3', 0x0D, 0x0A}));
+    }
+    EXPECT_EQ(sim.control("fault none"), "ok");
+    EXPECT_EQ(sim.control("fault close-at-once"), "ok");
+    {
+        RawClient client = RawClient::tcp(sim.port());
+        EXPECT_TRUE(client.receiveUntilClosed().empty());
+    }
+}
+
+TEST(SimEndToEndTest, KeepOpenHoldsTheConnectionUntilFaultsAreCleared)
+{
+    SimProcess sim({"--fault", "keep-open"});
+    RawClient held = RawClient::tcp(sim.port());
+    held.send(kSetIpAddress);
+    held.shutdownSending();
+    // The held connection was accepted before this probe connected and the
+    // probe's answer takes at least one more round of the simulator's loop,
+    // so the shutdown above has been taken in once the answer is here.
+    RawClient probe = RawClient::tcp(sim.port());
+    probe.send(statusRequest());
+    probe.receiveAnswer();
+    EXPECT_FALSE(held.closedByPeer());
+
+    EXPECT_EQ(sim.control("fault none"), "ok");
+    EXPECT_TRUE(held.receiveUntilClosed().empty());
+}
+
+TEST(SimEndToEndTest, StateIsLoadedAndSavedOnSigterm)
+{
+    const std::string path = "/tmp/t410sim-state-" + std::to_string(getpid()) + ".txt";
+    std::ofstream(path) << "stored.port 256\n";
+    {
+        SimProcess sim({"--state", path});
+        const Bytes answer = exchange(sim.port(), parameterRequest(), true);
+        EXPECT_EQ(answer[96], 0x01);
+        EXPECT_EQ(answer[97], 0x00);
+        exchange(sim.port(), concat({{0x1B}, textBytes("KVT;Z2;1,"), {0x81, 0x42, 0, 0, 0x24, 0, 0, 0, 0x0A, 0}}),
+                 false);
+        EXPECT_EQ(sim.control("status 12"), "ok");
+        ASSERT_EQ(kill(sim.pid(), SIGTERM), 0);
+        const int status = sim.stop();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    std::stringstream saved;
+    saved << std::ifstream(path).rdbuf();
+    EXPECT_NE(saved.str().find("status 12\n"), std::string::npos) << saved.str();
+    EXPECT_NE(saved.str().find("stored.parameters 81 42 24\n"), std::string::npos) << saved.str();
+    EXPECT_NE(saved.str().find("stored.port 256\n"), std::string::npos) << saved.str();
+    std::remove(path.c_str());
+}
+
+TEST(SimEndToEndTest, StoppingTheSimulatorLeavesNoDescriptorBehind)
+{
+    const int before = tgtest::openDescriptorCount();
+    {
+        SimProcess sim;
+        exchange(sim.port(), statusRequest(), true);
+    }
+    EXPECT_EQ(tgtest::openDescriptorCount(), before);
+}
+
+} // namespace
