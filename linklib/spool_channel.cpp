@@ -1,15 +1,117 @@
-// Spooler channel. No print spooler is reachable from this build yet, so every
-// spooler target fails the way a printer that cannot be opened does.
+// Spooler channel: the command travels as one small raw document to the
+// printer installed under the target's name, and a reading exchange fetches
+// the printer's reply afterwards from the printer data value that the port
+// monitor publishes as "GetDevRes," + printer name + ",".
 #include "channel.h"
 #include "system_error.h"
 
-#include <cerrno>
+#include "spool/spooler.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <thread>
+#include <vector>
 
 namespace tglink {
+namespace {
 
-std::int32_t spoolerExchange(const PrinterTarget&, const Exchange&, std::int32_t* systemError) {
-    recordSystemError(systemError, ENOENT);
-    return TG_ERR_SPOOLER;
+// The job of the document this process started last (0 when starting
+// failed); a reading exchange without an answer cancels it.
+std::uint32_t g_spoolJobId = 0;
+
+// Time the port monitor is given to deliver the command and publish the reply.
+constexpr std::chrono::milliseconds kAnswerPause{100};
+constexpr int kFetchAttempts = 3;
+// Answer buffer head: 4 unused bytes, then the 32-bit presence word.
+constexpr std::size_t kAnswerHeadLength = 8;
+constexpr std::size_t kPresenceWordOffset = 4;
+
+void recordSpoolerError(std::int32_t* systemError) {
+    recordSystemError(systemError, spool::lastError());
+}
+
+// Closes the printer on the way out of a failure; a failing close records
+// its error number but leaves the result alone.
+std::int32_t closeAfterFailure(spool::PrinterHandle printer, std::int32_t result, std::int32_t* systemError) {
+    if (!spool::ClosePrinter(printer)) recordSpoolerError(systemError);
+    return result;
+}
+
+std::int32_t failAndClose(spool::PrinterHandle printer, std::int32_t* systemError) {
+    recordSpoolerError(systemError);
+    return closeAfterFailure(printer, TG_ERR_SPOOLER, systemError);
+}
+
+bool hasBidirectionalSupport(spool::PrinterHandle printer, bool& supported) {
+    spool::PrinterInfo2 info;
+    if (!spool::GetPrinter(printer, info)) return false;
+    supported = (info.attributes & spool::PRINTER_ATTRIBUTE_ENABLE_BIDI) != 0;
+    return true;
+}
+
+bool answerPresent(const std::vector<std::uint8_t>& buffer) {
+    std::uint32_t presence = 0;
+    std::memcpy(&presence, buffer.data() + kPresenceWordOffset, sizeof presence);
+    return presence != 0;
+}
+
+// Up to three reads of the reply value, one right after the other.
+bool fetchAnswer(spool::PrinterHandle printer, const char* printerName, std::vector<std::uint8_t>& buffer) {
+    char valueName[256];
+    std::snprintf(valueName, sizeof valueName, "GetDevRes,%s,", printerName);
+    std::uint32_t needed = 0;
+    for (int attempt = 0; attempt < kFetchAttempts; ++attempt) {
+        spool::GetPrinterData(printer, valueName, nullptr, buffer.data(),
+                              static_cast<std::uint32_t>(buffer.size()), &needed);
+        if (answerPresent(buffer)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::int32_t spoolerExchange(const PrinterTarget& target, const Exchange& exchange, std::int32_t* systemError) {
+    const bool reading = exchange.answer != nullptr;
+    spool::PrinterHandle printer = nullptr;
+    if (!spool::OpenPrinter(target.printerName, &printer, spool::PrinterDefaults{spool::PRINTER_ALL_ACCESS})) {
+        recordSpoolerError(systemError);
+        return TG_ERR_SPOOLER;
+    }
+
+    if (reading) {
+        bool bidirectional = false;
+        if (!hasBidirectionalSupport(printer, bidirectional)) return failAndClose(printer, systemError);
+        if (!bidirectional) return closeAfterFailure(printer, TG_ERR_NO_BIDI, systemError);
+    }
+
+    g_spoolJobId = spool::StartDocPrinter(printer, spool::DocInfo1{exchange.documentName});
+    if (g_spoolJobId == 0) return failAndClose(printer, systemError);
+    std::uint32_t written = 0;
+    if (!spool::WritePrinter(printer, exchange.command, static_cast<std::uint32_t>(exchange.commandLength),
+                             &written)) {
+        return failAndClose(printer, systemError);
+    }
+    if (!spool::EndDocPrinter(printer)) return failAndClose(printer, systemError);
+
+    if (!reading) {
+        if (spool::ClosePrinter(printer)) return TG_OK;
+        recordSpoolerError(systemError);
+        return TG_ERR_SPOOLER;
+    }
+
+    std::this_thread::sleep_for(kAnswerPause);
+    std::vector<std::uint8_t> buffer(kAnswerHeadLength + exchange.answerLength, 0);
+    if (!fetchAnswer(printer, target.printerName, buffer)) {
+        if (!spool::SetJob(printer, g_spoolJobId, spool::JOB_CONTROL_CANCEL)) recordSpoolerError(systemError);
+        return closeAfterFailure(printer, exchange.noAnswerCode, systemError);
+    }
+    if (!spool::ClosePrinter(printer)) {
+        recordSpoolerError(systemError);
+        return TG_ERR_SPOOLER;
+    }
+    std::memcpy(exchange.answer, buffer.data() + kAnswerHeadLength, exchange.answerLength);
+    return TG_OK;
 }
 
 }  // namespace tglink

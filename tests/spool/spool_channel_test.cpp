@@ -1,0 +1,246 @@
+// The library's spooler channel, through the exported functions, the real
+// spooler stand-in with tgspool-made printers, and the printer simulator's
+// device endpoint.
+#include "spool_fixture.h"
+
+#include "file_descriptor.h"
+#include "sim_process.h"
+#include "spool_store.h"
+#include "tglink.h"
+
+#include <cerrno>
+#include <cstring>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <thread>
+
+namespace spooltest {
+namespace {
+
+class SpoolChannelTest : public SpoolFixture {
+protected:
+    static PrinterTarget spoolerTarget(const std::string& name) {
+        PrinterTarget target{};
+        target.connectionKind = TG_CONNECTION_SPOOLER;
+        target.printerNameLength = static_cast<std::uint32_t>(name.size());
+        target.printerName = name.c_str();
+        return target;
+    }
+
+    std::string simDevice() const { return (m_folder / "device.sock").string(); }
+
+    std::size_t documentsStarted() const { return traced("StartDocPrinter").size(); }
+};
+
+struct Records {
+    std::int32_t param[TG_PARAM_COUNT];
+    std::int32_t adjust[TG_ADJUST_COUNT];
+    std::int32_t address[TG_ADDRESS_COUNT];
+};
+
+TEST_F(SpoolChannelTest, ReadsStatusAndSettingsThroughTheSpooler) {
+    tgtest::SimProcess sim({"--device", "unix:" + simDevice()});
+    ASSERT_EQ(sim.control("status 12"), "ok");
+    ASSERT_EQ(sim.control("dip 3 1"), "ok");
+    installPrinter("T410", "USB001", "unix:" + sim.devicePath());
+    const std::string name = "T410";
+    const PrinterTarget target = spoolerTarget(name);
+
+    std::int32_t status = -1;
+    std::int32_t systemError = -1;
+    ASSERT_EQ(DllGetPrinterStatus(&target, &status, &systemError), TG_OK);
+    EXPECT_EQ(status, 12);
+    EXPECT_EQ(systemError, 0);
+
+    Records records{};
+    ASSERT_EQ(DllGetPrinterParam(&target, records.param, records.adjust, records.address, &systemError), TG_OK);
+    EXPECT_EQ(records.param[TG_dipSwitch3], 1);
+    EXPECT_EQ(records.param[TG_dipSwitch4], 0);
+    EXPECT_EQ(systemError, 0);
+    EXPECT_EQ(traced("GetPrinterData").size(), 2u);  // one fetch per read when the answer is there
+    EXPECT_TRUE(queuedJobs().empty());
+}
+
+TEST_F(SpoolChannelTest, SetThenReadBackAlsoThroughAPrinterWithoutBidirectionalSupport) {
+    tgtest::SimProcess sim({"--device", "unix:" + simDevice()});
+    installPrinter("T410", "USB001", "unix:" + sim.devicePath());
+    installPrinter("T410 write only", "USB001", "unix:" + sim.devicePath(), false);
+    const std::string reader = "T410";
+    const std::string writer = "T410 write only";
+    const PrinterTarget readTarget = spoolerTarget(reader);
+    const PrinterTarget writeTarget = spoolerTarget(writer);
+
+    Records sent{};
+    sent.param[TG_errorBuzzer] = 1;
+    sent.param[TG_autoCutReturnTime] = 2;
+    sent.param[TG_mirrorPrint] = 1;
+    sent.adjust[TG_thermalDensity] = -10;
+    sent.adjust[TG_feedAdjust] = -25;
+    sent.adjust[TG_xPositionAdjust] = 300;
+    const std::uint8_t ip[4] = {10, 0, 0, 1};
+    const std::uint8_t mask[4] = {255, 255, 255, 0};
+    const std::uint8_t gateway[4] = {10, 0, 0, 254};
+    std::memcpy(&sent.address[TG_ipAddress], ip, 4);
+    std::memcpy(&sent.address[TG_subnetMask], mask, 4);
+    std::memcpy(&sent.address[TG_gateway], gateway, 4);
+    sent.address[TG_dhcpBootp] = 1;
+    sent.address[TG_port] = 256;
+
+    std::int32_t systemError = -1;
+    EXPECT_EQ(DllSetPrinterParam(&writeTarget, sent.param, &systemError), TG_OK);
+    EXPECT_EQ(DllSetPrinterAdjust(&writeTarget, sent.adjust, &systemError), TG_OK);
+    EXPECT_EQ(DllSetPrinterAdd(&writeTarget, sent.address, &systemError), TG_OK);
+    EXPECT_EQ(systemError, 0);
+
+    Records read{};
+    ASSERT_EQ(DllGetPrinterParam(&readTarget, read.param, read.adjust, read.address, &systemError), TG_OK);
+    for (int i = TG_wireBreakErrorAtPowerOn; i < TG_PARAM_COUNT; ++i) EXPECT_EQ(read.param[i], sent.param[i]) << i;
+    for (int i = 0; i < TG_ADJUST_COUNT; ++i) EXPECT_EQ(read.adjust[i], sent.adjust[i]) << i;
+    for (int i = 0; i < TG_ADDRESS_COUNT; ++i) EXPECT_EQ(read.address[i], sent.address[i]) << i;
+    EXPECT_EQ(DllResetPrinter(&writeTarget, &systemError), TG_OK);
+    EXPECT_TRUE(queuedJobs().empty());
+}
+
+TEST_F(SpoolChannelTest, ReadingWithoutBidirectionalSupportCreatesNoDocument) {
+    installPrinter("T410", "USB001", "unix:" + (m_folder / "unused.sock").string(), false);
+    const std::string name = "T410";
+    const PrinterTarget target = spoolerTarget(name);
+    std::int32_t status = 77;
+    std::int32_t systemError = -1;
+    EXPECT_EQ(DllGetPrinterStatus(&target, &status, &systemError), TG_ERR_NO_BIDI);
+    EXPECT_EQ(status, 77);
+    EXPECT_EQ(systemError, 0);
+    Records records{};
+    EXPECT_EQ(DllGetPrinterParam(&target, records.param, records.adjust, records.address, &systemError),
+              TG_ERR_NO_BIDI);
+    EXPECT_EQ(systemError, 0);
+    EXPECT_EQ(documentsStarted(), 0u);
+    EXPECT_EQ(traced("ClosePrinter").size(), 2u);
+}
+
+TEST_F(SpoolChannelTest, UnansweredReadFetchesThreeTimesAndCancelsTheJob) {
+    tgtest::SimProcess sim({"--device", "unix:" + simDevice(), "--fault", "no-answer"});
+    installPrinter("T410", "USB001", "unix:" + sim.devicePath());
+    const std::string name = "T410";
+    const PrinterTarget target = spoolerTarget(name);
+
+    struct Read {
+        const char* what;
+        std::int32_t expected;
+        std::function<std::int32_t(std::int32_t*)> call;
+    };
+    std::int32_t status = 55;
+    Records records{};
+    records.param[0] = 99;
+    const Read reads[] = {
+        {"status", TG_ERR_STATUS_ANSWER, [&](std::int32_t* error) { return DllGetPrinterStatus(&target, &status, error); }},
+        {"settings", TG_ERR_PARAM_ANSWER,
+         [&](std::int32_t* error) {
+             return DllGetPrinterParam(&target, records.param, records.adjust, records.address, error);
+         }},
+    };
+    for (const auto& read : reads) {
+        std::filesystem::remove(m_trace);
+        std::int32_t systemError = -1;
+        EXPECT_EQ(read.call(&systemError), read.expected) << read.what;
+        EXPECT_EQ(systemError, 0) << read.what;
+        EXPECT_EQ(traced("GetPrinterData").size(), 3u) << read.what;
+        const auto started = traced("StartDocPrinter");
+        const auto cancels = traced("SetJob");
+        ASSERT_EQ(started.size(), 1u);
+        ASSERT_EQ(cancels.size(), 1u) << read.what;
+        const std::string job = started[0][2].substr(started[0][2].rfind(' ') + 1);
+        EXPECT_EQ(cancels[0][2], "job " + job + " command 3") << read.what;
+        EXPECT_EQ(cancels[0][3], "0") << read.what;
+        EXPECT_TRUE(queuedJobs().empty()) << read.what;
+    }
+    EXPECT_EQ(status, 55);
+    EXPECT_EQ(records.param[0], 0);
+}
+
+// A printer behind a port monitor that publishes a value whose presence word
+// is zero (with a plausible answer behind it) and sends no reply itself.
+class ZeroPresencePrinter {
+public:
+    ZeroPresencePrinter(const std::filesystem::path& socketPath, const std::filesystem::path& root,
+                        std::string printerName)
+        : m_listener(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
+        EXPECT_EQ(::bind(m_listener.get(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        EXPECT_EQ(::listen(m_listener.get(), 1), 0);
+        m_thread = std::thread([this, root, printerName] { serveOnce(root, printerName); });
+    }
+    ~ZeroPresencePrinter() { m_thread.join(); }
+
+private:
+    void serveOnce(const std::filesystem::path& root, const std::string& printerName) {
+        pollfd entry{m_listener.get(), POLLIN, 0};
+        if (::poll(&entry, 1, 10000) != 1) return;
+        spool::FileDescriptor connection(::accept(m_listener.get(), nullptr, nullptr));
+        char buffer[256];
+        for (int reads = 0; reads < 100 && ::read(connection.get(), buffer, sizeof buffer) > 0; ++reads) {
+        }
+        std::vector<std::uint8_t> value(8 + 228, 0);
+        value[8] = 0x12;  // a non-zero first word: a valid answer but for the presence word
+        const spool::SpoolStore store{spool::SpoolRoot(root)};
+        EXPECT_EQ(store.writeDataValue({printerName, "GetDevRes," + printerName + ",", value}), 0);
+    }
+
+    spool::FileDescriptor m_listener;
+    std::thread m_thread;
+};
+
+TEST_F(SpoolChannelTest, AZeroPresenceWordCountsAsNoAnswer) {
+    const auto socketPath = m_folder / "printer.sock";
+    installPrinter("T410", "USB001", "unix:" + socketPath.string());
+    const std::string name = "T410";
+    const PrinterTarget target = spoolerTarget(name);
+    Records records{};
+    std::int32_t systemError = -1;
+    {
+        ZeroPresencePrinter printer(socketPath, m_root, name);
+        EXPECT_EQ(DllGetPrinterParam(&target, records.param, records.adjust, records.address, &systemError),
+                  TG_ERR_PARAM_ANSWER);
+    }
+    EXPECT_EQ(systemError, 0);
+    EXPECT_EQ(traced("GetPrinterData").size(), 3u);
+    for (const auto& fetch : traced("GetPrinterData")) EXPECT_EQ(fetch[3], "0");  // the value was there
+    EXPECT_EQ(traced("SetJob").size(), 1u);
+}
+
+TEST_F(SpoolChannelTest, UnknownPrinterGivesTheSpoolerErrorNumber) {
+    installPrinter("T410", "USB001", "unix:" + (m_folder / "unused.sock").string());
+    const std::string name = "T4100";
+    const PrinterTarget target = spoolerTarget(name);
+    Records records{};
+    std::int32_t systemError = -1;
+    EXPECT_EQ(DllGetPrinterParam(&target, records.param, records.adjust, records.address, &systemError),
+              TG_ERR_SPOOLER);
+    EXPECT_EQ(systemError, ENOENT);
+    systemError = -1;
+    EXPECT_EQ(DllResetPrinter(&target, &systemError), TG_ERR_SPOOLER);
+    EXPECT_EQ(systemError, ENOENT);
+    EXPECT_EQ(documentsStarted(), 0u);
+}
+
+TEST_F(SpoolChannelTest, LongPrinterNamesReachThePrinter) {
+    tgtest::SimProcess sim({"--device", "unix:" + simDevice()});
+    const std::string longest = std::string(243, 'L') + "/";  // 244: the longest a reply value name holds
+    const std::string longer(10000, 'W');
+    installPrinter(longest, "USB001", "unix:" + sim.devicePath());
+    installPrinter(longer, "USB001", "unix:" + sim.devicePath());
+
+    std::int32_t status = -1;
+    std::int32_t systemError = -1;
+    const PrinterTarget readTarget = spoolerTarget(longest);
+    EXPECT_EQ(DllGetPrinterStatus(&readTarget, &status, &systemError), TG_OK);
+    const PrinterTarget writeTarget = spoolerTarget(longer);
+    EXPECT_EQ(DllResetPrinter(&writeTarget, &systemError), TG_OK);
+    EXPECT_EQ(systemError, 0);
+}
+
+}  // namespace
+}  // namespace spooltest

@@ -1,0 +1,45 @@
+// A temporary spool root per test, the real tgspool program to fill it, and
+// the call trace of the spooler stand-in to see which calls a client made.
+#pragma once
+
+#include "spool/admin.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace spooltest {
+
+struct ProgramRun {
+    int exitStatus = -1;  // -1 when the program did not end normally
+    std::string out;
+    std::string err;
+};
+
+class SpoolFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs build/bin/tgspool with these arguments (bounded wait).
+    ProgramRun tgspool(const std::vector<std::string>& arguments) const;
+    // Runs tgspool and fails the test unless it succeeds.
+    void install(const std::vector<std::string>& arguments) const;
+    // A port on the target and a T4103 printer on it, bidirectional unless told.
+    void installPrinter(const std::string& printerName, const std::string& portName, const std::string& target,
+                        bool bidirectional = true) const;
+
+    // Trace lines of one call ("GetPrinterData", "SetJob", ...), each split at tabs.
+    std::vector<std::vector<std::string>> traced(const std::string& call) const;
+    std::vector<spool::QueuedJob> queuedJobs() const;
+    // Every path below the test's folder, the root included.
+    std::vector<std::filesystem::path> filesBelowTestFolder() const;
+
+    std::filesystem::path m_folder;  // the test's own temporary folder
+    std::filesystem::path m_root;    // the spool root inside it
+    std::filesystem::path m_trace;   // the call trace inside it
+};
+
+}  // namespace spooltest

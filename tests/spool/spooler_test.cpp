@@ -1,0 +1,243 @@
+// The spooler stand-in through its own calls: printers and ports made with
+// the real tgspool, documents delivered by the port monitor to the printer
+// simulator's device endpoint or to a file.
+#include "spool_fixture.h"
+
+#include "sim_process.h"
+#include "spool/spooler.h"
+
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+
+namespace spooltest {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+const Bytes kStatusRequest{0x1B, 'W', 'S', 0x0A, 0x00};
+const Bytes kParameterRequest{0x1B, 'K', 'V', 'T', ';', 'Z', '2', ';', '0', 0x0A, 0x00};
+const Bytes kReset{0x1B, 'Z', '0', 0x0A, 0x00};
+
+class SpoolerTest : public SpoolFixture {
+protected:
+    spool::PrinterHandle open(const std::string& name, std::uint32_t access = spool::PRINTER_ACCESS_USE) {
+        spool::PrinterHandle printer = nullptr;
+        EXPECT_TRUE(spool::OpenPrinter(name, &printer, spool::PrinterDefaults{access})) << spool::lastError();
+        return printer;
+    }
+
+    // Starts, writes and ends one document; returns its job.
+    std::uint32_t print(spool::PrinterHandle printer, const std::string& documentName, const Bytes& bytes) {
+        const std::uint32_t job = spool::StartDocPrinter(printer, spool::DocInfo1{documentName});
+        EXPECT_NE(job, 0u) << spool::lastError();
+        std::uint32_t written = 0;
+        EXPECT_TRUE(spool::WritePrinter(printer, bytes.data(), static_cast<std::uint32_t>(bytes.size()), &written));
+        EXPECT_EQ(written, bytes.size());
+        EXPECT_TRUE(spool::EndDocPrinter(printer));
+        return job;
+    }
+
+    // Prints one document and waits for its port monitor (closing the handle does).
+    std::uint32_t printAndClose(const std::string& printerName, const std::string& documentName, const Bytes& bytes) {
+        spool::PrinterHandle printer = open(printerName);
+        const std::uint32_t job = print(printer, documentName, bytes);
+        EXPECT_TRUE(spool::ClosePrinter(printer));
+        return job;
+    }
+
+    // The printer data value, or the error number of the read.
+    std::uint32_t readValue(const std::string& printerName, const std::string& valueName, Bytes& value) {
+        spool::PrinterHandle printer = open(printerName);
+        value.assign(512, 0xEE);
+        std::uint32_t needed = 0;
+        std::uint32_t type = 0;
+        const std::uint32_t result = spool::GetPrinterData(printer, valueName, &type, value.data(),
+                                                           static_cast<std::uint32_t>(value.size()), &needed);
+        if (result == 0) value.resize(needed);
+        spool::ClosePrinter(printer);
+        return result;
+    }
+
+    std::string simDevice() const { return (m_folder / "device.sock").string(); }
+};
+
+TEST_F(SpoolerTest, ReadingDocumentPublishesTheReplyUnderThePrinterName) {
+    tgtest::SimProcess sim({"--device", "unix:" + simDevice()});
+    ASSERT_EQ(sim.control("status 7"), "ok");
+    installPrinter("T410", "USB001", "unix:" + sim.devicePath());
+
+    printAndClose("T410", "Tgq4mon_DllGetStatus", kStatusRequest);
+    Bytes value;
+    ASSERT_EQ(readValue("T410", "GetDevRes,T410,", value), 0u);
+    ASSERT_GE(value.size(), 12u);
+    EXPECT_EQ(Bytes(value.begin(), value.begin() + 4), Bytes(4, 0));
+    EXPECT_NE(Bytes(value.begin() + 4, value.begin() + 8), Bytes(4, 0));
+    EXPECT_EQ(Bytes(value.begin() + 8, value.begin() + 12), (Bytes{0x01, 0x02, '0', '7'}));
+    EXPECT_TRUE(queuedJobs().empty());
+
+    printAndClose("T410", "Tgq4mon_DllGetParam", kParameterRequest);
+    ASSERT_EQ(readValue("T410", "GetDevRes,T410,", value), 0u);
+    EXPECT_EQ(value.size(), 8u + 228u);  // fits the reader's 236-byte buffer exactly
+}
+
+TEST_F(SpoolerTest, NoEarlierReplyIsServedForALaterRequest) {
+    tgtest::SimProcess sim({"--device", "unix:" + simDevice()});
+    installPrinter("T410", "USB001", "unix:" + sim.devicePath());
+    printAndClose("T410", "Tgq4mon_DllGetStatus", kStatusRequest);
+    Bytes value;
+    ASSERT_EQ(readValue("T410", "GetDevRes,T410,", value), 0u);
+
+    ASSERT_EQ(sim.control("fault no-answer"), "ok");
+    spool::PrinterHandle printer = open("T410");
+    const std::uint32_t job = spool::StartDocPrinter(printer, spool::DocInfo1{"Tgq4mon_DllGetParam"});
+    ASSERT_NE(job, 0u);
+    EXPECT_EQ(readValue("T410", "GetDevRes,T410,", value), std::uint32_t{ENOENT});  // gone at the start
+    std::uint32_t written = 0;
+    ASSERT_TRUE(spool::WritePrinter(printer, kParameterRequest.data(), 11, &written));
+    ASSERT_TRUE(spool::EndDocPrinter(printer));
+    ASSERT_TRUE(spool::ClosePrinter(printer));  // waits for the port monitor
+    EXPECT_EQ(readValue("T410", "GetDevRes,T410,", value), std::uint32_t{ENOENT});
+
+    // The unanswered job waits in the queue until it is cancelled.
+    auto jobs = queuedJobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].jobId, job);
+    EXPECT_EQ(jobs[0].state, "waiting for reply");
+    printer = open("T410");
+    EXPECT_TRUE(spool::SetJob(printer, job, spool::JOB_CONTROL_CANCEL));
+    EXPECT_FALSE(spool::SetJob(printer, job, spool::JOB_CONTROL_CANCEL));
+    EXPECT_EQ(spool::lastError(), ENOENT);
+    spool::ClosePrinter(printer);
+    EXPECT_TRUE(queuedJobs().empty());
+}
+
+TEST_F(SpoolerTest, OtherDocumentsReachTheTargetByteForByte) {
+    const auto output = m_folder / "file-port.prn";
+    installPrinter("T410 on file", "FILE:", "file:" + output.string());
+    const Bytes setParameters{0x1B, 'K', 'V', 'T', ';', 'Z', '2', ';', '1', ',', 0x0A, 0x00, 0x0D, 0x0A, 0x00};
+    printAndClose("T410 on file", "Tgq4mon_DllSetParam", setParameters);
+    printAndClose("T410 on file", "testprint", kReset);
+
+    std::ifstream in(output, std::ios::binary);
+    const Bytes written{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    Bytes expected = setParameters;
+    expected.insert(expected.end(), kReset.begin(), kReset.end());
+    EXPECT_EQ(written, expected);
+    EXPECT_TRUE(queuedJobs().empty());
+}
+
+TEST_F(SpoolerTest, ADocumentThatCannotBeDeliveredStaysQueuedAsFailed) {
+    installPrinter("T410", "USB001", "unix:" + (m_folder / "nobody-listens.sock").string());
+    const std::uint32_t job = printAndClose("T410", "Tgq4mon_DllSetParam", kReset);
+    const auto jobs = queuedJobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].jobId, job);
+    EXPECT_EQ(jobs[0].documentName, "Tgq4mon_DllSetParam");
+    EXPECT_TRUE(jobs[0].state.starts_with("failed: ")) << jobs[0].state;
+
+    install({"remove-printer", "T410"});
+    EXPECT_TRUE(queuedJobs().empty());
+}
+
+TEST_F(SpoolerTest, EnumerationsGiveTheInstalledViews) {
+    install({"add-port", "USB001", "--description", "USB の仮想プリンタ ポート", "--target", "unix:/nonexistent"});
+    install({"add-port", "IP_10", "--description", "標準の TCP/IP ポート", "--target", "tcp:127.0.0.1:9"});
+    install({"add-printer", "Label A", "--driver", "KVT Tagstamper T4106", "--port", "USB001", "--status",
+             "0x100000", "--resolution", "609"});
+    install({"add-printer", "\\\\srv\\Label B", "--driver", "KVT Tagstamper T4103", "--port", "IP_10", "--server",
+             "\\\\srv", "--attributes", "16"});
+
+    std::vector<spool::PrinterInfo4> level4;
+    ASSERT_TRUE(spool::EnumPrinters(spool::PRINTER_ENUM_LOCAL | spool::PRINTER_ENUM_CONNECTIONS, "", level4));
+    ASSERT_EQ(level4.size(), 2u);
+    EXPECT_EQ(level4[0].printerName, "Label A");
+    EXPECT_EQ(level4[0].serverName, "");
+    EXPECT_EQ(level4[0].attributes, spool::PRINTER_ATTRIBUTE_LOCAL | spool::PRINTER_ATTRIBUTE_ENABLE_BIDI);
+    EXPECT_EQ(level4[1].serverName, "\\\\srv");
+    EXPECT_EQ(level4[1].attributes, spool::PRINTER_ATTRIBUTE_NETWORK);
+
+    std::vector<spool::PrinterInfo2> level2;
+    ASSERT_TRUE(spool::EnumPrinters(spool::PRINTER_ENUM_NAME, "", level2));
+    ASSERT_EQ(level2.size(), 1u);
+    EXPECT_EQ(level2[0].printerName, "Label A");
+    EXPECT_EQ(level2[0].portName, "USB001");
+    EXPECT_EQ(level2[0].driverName, "KVT Tagstamper T4106");
+    EXPECT_EQ(level2[0].status, spool::PRINTER_STATUS_USER_INTERVENTION);
+    EXPECT_EQ(level2[0].devMode.dmYResolution, 609);
+    ASSERT_TRUE(spool::EnumPrinters(spool::PRINTER_ENUM_NAME, "\\\\srv", level2));
+    ASSERT_EQ(level2.size(), 1u);
+    EXPECT_EQ(level2[0].printerName, "\\\\srv\\Label B");
+    EXPECT_EQ(level2[0].devMode.dmYResolution, 305);
+
+    std::vector<spool::PortInfo2> ports;
+    ASSERT_TRUE(spool::EnumPorts(ports));
+    ASSERT_EQ(ports.size(), 2u);
+    EXPECT_EQ(ports[0].portName, "IP_10");
+    EXPECT_EQ(ports[0].description, "標準の TCP/IP ポート");
+    EXPECT_EQ(ports[1].description, "USB の仮想プリンタ ポート");
+}
+
+TEST_F(SpoolerTest, AnEmptyRootHasNothingInstalled) {
+    std::vector<spool::PrinterInfo4> printers{spool::PrinterInfo4{}};
+    EXPECT_TRUE(spool::EnumPrinters(spool::PRINTER_ENUM_LOCAL, "", printers));
+    EXPECT_TRUE(printers.empty());
+    std::vector<spool::PortInfo2> ports{spool::PortInfo2{}};
+    EXPECT_TRUE(spool::EnumPorts(ports));
+    EXPECT_TRUE(ports.empty());
+    EXPECT_FALSE(std::filesystem::exists(m_root));  // looking creates nothing
+}
+
+TEST_F(SpoolerTest, FailingCallsLeaveTheirErrorNumber) {
+    installPrinter("T410", "FILE:", "file:" + (m_folder / "out.prn").string());
+    spool::PrinterHandle printer = nullptr;
+    EXPECT_FALSE(spool::OpenPrinter("T41", &printer, spool::PrinterDefaults{}));
+    EXPECT_EQ(spool::lastError(), ENOENT);
+    EXPECT_EQ(errno, ENOENT);
+    EXPECT_FALSE(spool::OpenPrinter("T410", &printer, spool::PrinterDefaults{0x1}));
+    EXPECT_EQ(spool::lastError(), EINVAL);
+
+    printer = open("T410", spool::PRINTER_ACCESS_ADMINISTER);
+    EXPECT_EQ(spool::StartDocPrinter(printer, spool::DocInfo1{"testprint"}), 0u);
+    EXPECT_EQ(spool::lastError(), EACCES);
+    spool::ClosePrinter(printer);
+
+    printer = open("T410", spool::PRINTER_ALL_ACCESS);
+    std::uint32_t written = 7;
+    EXPECT_FALSE(spool::WritePrinter(printer, kReset.data(), 5, &written));
+    EXPECT_EQ(spool::lastError(), EINVAL);
+    EXPECT_EQ(written, 0u);
+    EXPECT_FALSE(spool::EndDocPrinter(printer));
+    EXPECT_EQ(spool::lastError(), EINVAL);
+    EXPECT_FALSE(spool::SetJob(printer, 12345, spool::JOB_CONTROL_CANCEL));
+    EXPECT_EQ(spool::lastError(), ENOENT);
+    const std::uint32_t job = print(printer, "testprint", kReset);
+    EXPECT_FALSE(spool::SetJob(printer, job, 1));  // pause is not offered
+    EXPECT_EQ(spool::lastError(), EINVAL);
+
+    std::uint8_t small[4] = {};
+    std::uint32_t needed = 0;
+    EXPECT_EQ(spool::GetPrinterData(printer, "GetDevRes,T410,", nullptr, small, 4, &needed), std::uint32_t{ENOENT});
+    EXPECT_TRUE(spool::ClosePrinter(printer));
+    EXPECT_FALSE(spool::ClosePrinter(nullptr));
+    EXPECT_EQ(spool::lastError(), EBADF);
+}
+
+TEST_F(SpoolerTest, AValueTooLargeForTheBufferIsNotCopied) {
+    tgtest::SimProcess sim({"--device", "unix:" + simDevice()});
+    installPrinter("T410", "USB001", "unix:" + sim.devicePath());
+    printAndClose("T410", "Tgq4mon_DllGetParam", kParameterRequest);
+
+    spool::PrinterHandle printer = open("T410");
+    Bytes buffer(8 + 100, 0);
+    std::uint32_t needed = 0;
+    EXPECT_EQ(spool::GetPrinterData(printer, "GetDevRes,T410,", nullptr, buffer.data(),
+                                    static_cast<std::uint32_t>(buffer.size()), &needed),
+              std::uint32_t{ERANGE});
+    EXPECT_EQ(needed, 8u + 228u);
+    EXPECT_EQ(buffer, Bytes(108, 0));
+    spool::ClosePrinter(printer);
+}
+
+}  // namespace
+}  // namespace spooltest

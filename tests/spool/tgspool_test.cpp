@@ -1,0 +1,153 @@
+// The administration tool: its refusals, and names that must never become
+// paths outside the spool root.
+#include "spool_fixture.h"
+
+#include "spool/spooler.h"
+
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <unistd.h>
+
+namespace spooltest {
+namespace {
+
+class TgspoolTest : public SpoolFixture {
+protected:
+    // Every file below the root with its content.
+    std::map<std::string, std::string> rootSnapshot() const {
+        std::map<std::string, std::string> snapshot;
+        if (!std::filesystem::exists(m_root)) return snapshot;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(m_root)) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            std::ostringstream content;
+            if (entry.is_regular_file()) content << in.rdbuf();
+            snapshot[entry.path().string()] = content.str();
+        }
+        return snapshot;
+    }
+};
+
+struct RefusedCase {
+    std::vector<std::string> arguments;
+    int exitStatus;
+    std::string message;
+};
+
+TEST_F(TgspoolTest, RefusesBadArgumentsAndLeavesTheRootAsItWas) {
+    install({"add-port", "P", "--description", "USB の仮想プリンタ ポート", "--target", "unix:/run/sim.sock"});
+    install({"add-printer", "T410", "--driver", "KVT Tagstamper T4103", "--port", "P"});
+    const std::vector<std::string> printerHead{"add-printer", "X", "--driver", "d", "--port", "P"};
+    const auto printerWith = [&](std::vector<std::string> more) {
+        std::vector<std::string> arguments = printerHead;
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        return arguments;
+    };
+    const RefusedCase cases[] = {
+        {{}, 2, "missing command"},
+        {{"frob"}, 2, "unknown command 'frob'"},
+        {{"add-port"}, 2, "missing port name"},
+        {{"add-port", "--description", "d", "--target", "file:/x"}, 2, "missing port name"},
+        {{"add-port", "", "--description", "d", "--target", "file:/x"}, 2, "must not be empty"},
+        {{"add-port", "Q", "--description", "d"}, 2, "--target is required"},
+        {{"add-port", "Q", "--target", "file:/x"}, 2, "--description is required"},
+        {{"add-port", "Q", "--description", "d", "--target"}, 2, "--target needs a value"},
+        {{"add-port", "Q", "--description", "d", "--target", "file:/x", "--target", "file:/y"}, 2, "given twice"},
+        {{"add-port", "Q", "--description", "d", "--target", "file:/x", "--no-bidi"}, 2, "unknown option"},
+        {{"add-port", "Q", "--description", "d", "--target", "lp0"}, 1, "is not device:PATH"},
+        {{"add-port", "Q", "--description", "d", "--target", "tcp:127.0.0.1:70000"}, 1, "is not device:PATH"},
+        {{"add-port", "P", "--description", "d", "--target", "file:/x"}, 1, "installed already"},
+        {{"add-printer", "X", "--driver", "d"}, 2, "--port is required"},
+        {{"add-printer", "X", "--port", "P"}, 2, "--driver is required"},
+        {printerWith({"--bidi"}), 2, "unknown option '--bidi'"},
+        {printerWith({"--no-bidi", "--no-bidi"}), 2, "--no-bidi given twice"},
+        {printerWith({"--attributes", "0x100000000"}), 2, "--attributes needs a number"},
+        {printerWith({"--attributes", "-1"}), 2, "--attributes needs a number"},
+        {printerWith({"--status", "12abc"}), 2, "--status needs a number"},
+        {printerWith({"--resolution", "0"}), 2, "--resolution needs"},
+        {printerWith({"--resolution", "32768"}), 2, "--resolution needs"},
+        {{"add-printer", "X", "--driver", "d", "--port", "nope"}, 1, "no port 'nope' is installed"},
+        {{"add-printer", "T410", "--driver", "d", "--port", "P"}, 1, "installed already"},
+        {{"list", "all"}, 2, "list takes no arguments"},
+        {{"remove-printer"}, 2, "exactly one printer name"},
+        {{"remove-printer", "a", "b"}, 2, "exactly one printer name"},
+        {{"remove-printer", "X"}, 1, "no printer of that name"},
+        {{"remove-port", "Q"}, 1, "no port of that name"},
+        {{"remove-port", "P"}, 1, "a printer uses it"},
+    };
+    const auto before = rootSnapshot();
+    for (const auto& refused : cases) {
+        std::string shown;
+        for (const auto& argument : refused.arguments) shown += "[" + argument + "]";
+        const ProgramRun run = tgspool(refused.arguments);
+        EXPECT_EQ(run.exitStatus, refused.exitStatus) << shown;
+        EXPECT_NE(run.err.find(refused.message), std::string::npos) << shown << "\n" << run.err;
+        EXPECT_NE(run.err.find("tgspool: "), std::string::npos) << shown;
+        EXPECT_TRUE(run.out.empty()) << shown;
+        EXPECT_EQ(rootSnapshot(), before) << shown;
+    }
+}
+
+TEST_F(TgspoolTest, ListShowsEverythingWithControlBytesEscaped) {
+    install({"add-port", "USB001", "--description", "USB の仮想プリンタ ポート", "--target", "unix:/run/sim.sock"});
+    install({"add-printer", "evil\n\x1b[2Jname", "--driver", "KVT Tagstamper T4103", "--port", "USB001",
+             "--no-bidi", "--status", "0x100000", "--resolution", "609"});
+    const ProgramRun run = tgspool({"list"});
+    ASSERT_EQ(run.exitStatus, 0) << run.err;
+    EXPECT_NE(run.out.find("'USB001'\n    description: 'USB の仮想プリンタ ポート'\n    target: 'unix:/run/sim.sock'"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("'evil\\x0A\\x1B[2Jname'"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("attributes: 0x00000040\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("status: 0x00100000\n    resolution: 609 dpi"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
+}
+
+TEST_F(TgspoolTest, HostileNamesStayInsideTheRoot) {
+    const std::string absolute = "/tmp/tgspool-escape-" + std::to_string(::getpid());
+    const std::vector<std::string> names{
+        "a/b", "../../escape", "..", ".", absolute, "new\nline", std::string("ctrl\x01\x1b[2J\x7f"), "tab\tname",
+        "  ", "GetDevRes,x,", std::string(10000, 'n'), std::string(5000, '/') + "..",
+    };
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string output = (m_folder / ("out" + std::to_string(i) + ".prn")).string();
+        install({"add-port", names[i], "--description", "ローカル ポート", "--target", "file:" + output});
+        install({"add-printer", names[i], "--driver", "KVT Tagstamper T4103", "--port", names[i]});
+    }
+
+    // Every file name inside the root is derived, never a name.
+    const std::regex derived("[0-9a-f]{64}|[0-9]+|job-counter|ports|printers|jobs|data|root");
+    for (const auto& path : filesBelowTestFolder()) {
+        if (path == m_trace) continue;
+        const std::string relative = std::filesystem::relative(path, m_root).string();
+        EXPECT_FALSE(relative.starts_with("..")) << "outside the root: " << path;
+        EXPECT_TRUE(std::regex_match(path.filename().string(), derived)) << path;
+    }
+    EXPECT_FALSE(std::filesystem::exists(absolute));
+
+    // Each name is found exactly, and only by itself.
+    for (const auto& name : names) {
+        spool::PrinterHandle printer = nullptr;
+        ASSERT_TRUE(spool::OpenPrinter(name, &printer, spool::PrinterDefaults{})) << name.substr(0, 40);
+        spool::PrinterInfo2 info;
+        ASSERT_TRUE(spool::GetPrinter(printer, info));
+        EXPECT_EQ(info.printerName, name);
+        EXPECT_EQ(info.portName, name);
+        spool::ClosePrinter(printer);
+    }
+    spool::PrinterHandle printer = nullptr;
+    EXPECT_FALSE(spool::OpenPrinter(std::string(9999, 'n'), &printer, spool::PrinterDefaults{}));
+    EXPECT_FALSE(spool::OpenPrinter("a", &printer, spool::PrinterDefaults{}));
+
+    for (const auto& name : names) {
+        install({"remove-printer", name});
+        install({"remove-port", name});
+    }
+    std::vector<spool::PortInfo2> ports;
+    ASSERT_TRUE(spool::EnumPorts(ports));
+    EXPECT_TRUE(ports.empty());
+}
+
+}  // namespace
+}  // namespace spooltest
