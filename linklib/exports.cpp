@@ -6,6 +6,7 @@
 #include "commands.h"
 #include "parameter_answer.h"
 #include "status_answer.h"
+#include "target_validation.h"
 
 #include <algorithm>
 #include <array>
