@@ -23,6 +23,20 @@ std::vector<std::string> splitAt(const std::string& text, char separator) {
   return parts;
 }
 
+// The description without a pattern list in parentheses at its end, which the
+// patterns replace (the toolkit reads the patterns from the last parentheses).
+std::string descriptionWithoutPatterns(const std::string& description) {
+  const auto open = description.rfind('(');
+  if (description.empty() || description.back() != ')' || open == std::string::npos) {
+    return description;
+  }
+  auto end = open;
+  while (end > 0 && description[end - 1] == ' ') {
+    --end;
+  }
+  return description.substr(0, end);
+}
+
 QString toQString(const std::string& text) {
   return QString::fromStdString(text);
 }
@@ -41,7 +55,7 @@ std::vector<std::string> nameFiltersOf(const std::string& filter) {
       }
       patterns += (patterns.empty() ? "" : " ") + (pattern == "*.*" ? std::string("*") : pattern);
     }
-    filters.push_back(parts[i] + " (" + patterns + ")");
+    filters.push_back(descriptionWithoutPatterns(parts[i]) + " (" + patterns + ")");
   }
   return filters;
 }

@@ -17,15 +17,13 @@
 #include <cstddef>
 #include <string>
 
+#include <QDialog>
 #include <QPointer>
 
 #include "ui/DialogResult.h"
 #include "ui/DialogTemplate.h"
 #include "ui/DialogUnits.h"
 #include "ui/Notification.h"
-
-class QDialog;
-class QWidget;
 
 namespace ui {
 

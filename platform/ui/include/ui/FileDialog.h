@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "ui/DialogResult.h"
+
 class QWidget;
 
 namespace ui {
@@ -58,8 +60,9 @@ class FileDialog {
 };
 
 // The '|'-separated filter as name filters "description (patterns)" for the
-// toolkit's file dialog; a pattern "*.*" becomes "*" so that it also matches
-// names without a dot.
+// toolkit's file dialog. A pattern list in parentheses that ends the
+// description is replaced by the entry's patterns, and "*.*" becomes "*" so
+// that it also matches names without a dot, as the system dialog does.
 std::vector<std::string> nameFiltersOf(const std::string& filter);
 
 }  // namespace ui

@@ -1,0 +1,55 @@
+// The file dialog: filters, default extension and the scripted seam.
+#include <gtest/gtest.h>
+
+#include "ui/FileDialog.h"
+#include "ui/UiScript.h"
+
+namespace {
+
+TEST(FileDialogFilter, EntriesBecomeNameFiltersThatMatchLikeTheSystemDialog) {
+  struct Case {
+    std::string filter;
+    std::vector<std::string> nameFilters;
+  };
+  const Case cases[] = {
+      {"TG設定ファイル (*.dat)|*.dat|すべてのﾌｧｲﾙ (*.*)|*.*||", {"TG設定ファイル (*.dat)", "すべてのﾌｧｲﾙ (*)"}},
+      {"Text|*.txt;*.log||", {"Text (*.txt *.log)"}},
+      {"Data|*.dat", {"Data (*.dat)"}},
+      {"", {}},
+      {"||", {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ui::nameFiltersOf(c.filter), c.nameFilters) << c.filter;
+  }
+}
+
+TEST(FileDialogSeam, ScriptedChoiceGetsTheDefaultExtensionOrCancels) {
+  std::vector<std::string> failures;
+  {
+    ui::UiScript script([&](const std::string& m) { failures.push_back(m); });
+    const std::pair<std::string, std::string> cases[] = {
+        {"/tmp/settings", "/tmp/settings.dat"},
+        {"/tmp/settings.bin", "/tmp/settings.bin"},
+        {"/tmp/a.folder/settings", "/tmp/a.folder/settings.dat"},
+    };
+    for (const auto& [chosen, path] : cases) {
+      ui::FileDialog dialog(false, "dat", "*.dat", ui::OFN_HIDEREADONLY | ui::OFN_OVERWRITEPROMPT, "D|*.dat||");
+      dialog.setInitialDirectory("/opt/panel");
+      script.expectFileDialog(chosen, [](ui::FileDialog& seen) {
+        EXPECT_FALSE(seen.isOpenDialog());
+        EXPECT_EQ(seen.initialDirectory(), "/opt/panel");
+        EXPECT_EQ(seen.flags(), ui::OFN_HIDEREADONLY | ui::OFN_OVERWRITEPROMPT);
+      });
+      EXPECT_EQ(dialog.DoModal(), ui::IDOK);
+      EXPECT_EQ(dialog.GetPathName(), path);
+    }
+    ui::FileDialog dialog(true, "dat", "*.dat", 0, "D|*.dat||");
+    script.expectFileDialog(std::nullopt);
+    EXPECT_EQ(dialog.DoModal(), ui::IDCANCEL);
+    EXPECT_TRUE(failures.empty());
+    EXPECT_EQ(dialog.DoModal(), ui::IDCANCEL);  // nothing queued
+  }
+  EXPECT_EQ(failures, std::vector<std::string>{"unexpected file dialog"});
+}
+
+}  // namespace
