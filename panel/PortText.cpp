@@ -1,14 +1,8 @@
 #include "PortText.h"
 
+#include <ui/NumberText.h>
+
 #include <algorithm>
-#include <cctype>
-
-namespace {
-
-// Beyond this the value cannot matter: it is out of range either way.
-constexpr std::int64_t kParseLimit = std::int64_t{1} << 40;
-
-} // namespace
 
 std::string PortText::FromField(std::u16string_view field)
 {
@@ -19,30 +13,16 @@ std::string PortText::FromField(std::u16string_view field)
     return text;
 }
 
-std::int64_t PortText::Parse(std::string_view text)
+int PortText::Value(std::string_view text)
 {
-    std::size_t i = 0;
-    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) {
-        ++i;
-    }
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    std::int64_t value = 0;
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-        value = std::min(value * 10 + (text[i] - '0'), kParseLimit);
-    }
-    return negative ? -value : value;
+    return ui::leadingInteger(text);
 }
 
 bool PortText::IsInRange(std::string_view text)
 {
-    // A negative number, read as unsigned, lies far above the range; so does
-    // a saturated one. Comparing the signed value gives the same answer
-    // without wrapping.
-    const std::int64_t value = Parse(text);
+    // A negative number, taken as unsigned, lies far above the range, so the
+    // signed comparison gives the same answer.
+    const int value = Value(text);
     return value >= kLowest && value <= kHighest;
 }
 

@@ -90,23 +90,14 @@ TEST(PortText, FieldTextIsCutToFiveCharactersBeforeTheRangeTest)
     }
 }
 
-TEST(PortText, ParseReadsLikeDecimalConversion)
+TEST(PortText, RangeTestOfLongerTexts)
 {
-    struct Case {
-        std::string_view text;
-        std::int64_t value;
-    };
-    const Case cases[] = {
-        {"", 0},        {"x1", 0},        {"  42", 42},  {"+7", 7},   {"-65535", -65535},
-        {"12a34", 12},  {"- 5", 0},       {"007", 7},
-        {"99999999999999999999999999", std::int64_t{1} << 40}, // saturates, no overflow
-    };
-    for (const Case &c : cases) {
-        EXPECT_EQ(PortText::Parse(c.text), c.value) << '"' << c.text << '"';
-    }
-    // Values that wrap into the range as 32-bit numbers stay out of it.
+    // Texts longer than the field allows never reach the test from the
+    // dialog; they still must not wrap into the range.
     EXPECT_FALSE(PortText::IsInRange("4294977296")); // 2^32 + 10000
     EXPECT_FALSE(PortText::IsInRange("-4294957296"));
+    EXPECT_FALSE(PortText::IsInRange("99999999999999999999"));
+    EXPECT_TRUE(PortText::IsInRange("  20000"));
 }
 
 TEST(PortText, StoredPortShowsAsDecimalTextOfAtMostFiveCharacters)
