@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <pwd.h>
+#include <random>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -98,9 +99,13 @@ int SpoolRoot::readEntry(EntryFolder folder, std::string_view key, std::string& 
 int SpoolRoot::writeTemporary(EntryFolder folder, std::string_view bytes,
                               std::filesystem::path& temporary) const {
     if (int result = ensureFolder(folder)) return result;
+    // The process id, a random tag and a sequence keep temporary names apart
+    // even when two copies of this code run in one process (a program and
+    // the link library it loads).
+    static const unsigned tag = std::random_device{}();
     static std::atomic<unsigned> sequence{0};
-    temporary = folderPath(folder) / (kTemporaryPrefix + std::to_string(::getpid()) + "-" +
-                                      std::to_string(sequence.fetch_add(1)));
+    temporary = folderPath(folder) / (kTemporaryPrefix + std::to_string(::getpid()) + "-" + std::to_string(tag) +
+                                      "-" + std::to_string(sequence.fetch_add(1)));
     FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
     if (!file.valid()) return errno;
     int result = writeWhole(file.get(), bytes);
