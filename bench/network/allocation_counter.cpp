@@ -8,10 +8,6 @@ namespace {
 std::atomic<bool> counting{false};
 std::atomic<std::uint64_t> allocations{0};
 
-void countOne() {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-}
-
 }  // namespace
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -21,6 +17,14 @@ bool allocationCountingAvailable() { return false; }
 }  // namespace bench
 
 #else
+
+namespace {
+
+void countOne() {
+    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+}
+
+}  // namespace
 
 extern "C" {
 void* __libc_malloc(std::size_t size);

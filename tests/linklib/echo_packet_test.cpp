@@ -101,8 +101,8 @@ TEST(EchoPacket, MatchesOnlyTheAnswerToThisRequest) {
 }
 
 TEST(EchoPacket, ReplyCarriesSourceTtlAndData) {
-    const auto answer = matchEchoAnswer(packet(ipHeader(kPrinter, 61), echo(0, 0x1234, 7, hexBytes("AA BB"))),
-                                        kPrinter, kIdentity);
+    const Bytes reply = packet(ipHeader(kPrinter, 61), echo(0, 0x1234, 7, hexBytes("AA BB")));
+    const auto answer = matchEchoAnswer(reply, kPrinter, kIdentity);
     ASSERT_TRUE(answer);
     EXPECT_EQ(hexText(answer->source), "7F 00 00 09");
     EXPECT_EQ(answer->ttl, 61);
