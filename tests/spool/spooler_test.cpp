@@ -3,12 +3,19 @@
 // simulator's device endpoint or to a file.
 #include "spool_fixture.h"
 
+#include "file_descriptor.h"
 #include "sim_process.h"
 #include "spool/spooler.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <poll.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <thread>
+#include <unistd.h>
 
 namespace spooltest {
 namespace {
@@ -65,20 +72,96 @@ protected:
 TEST_F(SpoolerTest, ReadingDocumentPublishesTheReplyUnderThePrinterName) {
     tgtest::SimProcess sim({"--device", "unix:" + simDevice()});
     ASSERT_EQ(sim.control("status 7"), "ok");
-    installPrinter("T410", "USB001", "unix:" + sim.devicePath());
+    const std::pair<std::string, std::string> printers[] = {
+        {"T410 on the device socket", "unix:" + sim.devicePath()},
+        {"T410 over raw TCP", "tcp:127.0.0.1:" + std::to_string(sim.port())},
+    };
+    for (const auto& [name, target] : printers) {
+        installPrinter(name, name, target);
+        printAndClose(name, "Tgq4mon_DllGetStatus", kStatusRequest);
+        Bytes value;
+        ASSERT_EQ(readValue(name, "GetDevRes," + name + ",", value), 0u) << name;
+        ASSERT_GE(value.size(), 12u);
+        EXPECT_EQ(Bytes(value.begin(), value.begin() + 4), Bytes(4, 0));
+        EXPECT_NE(Bytes(value.begin() + 4, value.begin() + 8), Bytes(4, 0));
+        EXPECT_EQ(Bytes(value.begin() + 8, value.begin() + 12), (Bytes{0x01, 0x02, '0', '7'})) << name;
+        EXPECT_TRUE(queuedJobs().empty());
 
+        printAndClose(name, "Tgq4mon_DllGetParam", kParameterRequest);
+        ASSERT_EQ(readValue(name, "GetDevRes," + name + ",", value), 0u);
+        EXPECT_EQ(value.size(), 8u + 228u) << name;  // fits the reader's 236-byte buffer exactly
+    }
+}
+
+// A printer on a device: the test holds the master side of a pseudo-terminal
+// in raw mode, the port's target is its slave device.
+class DevicePrinter {
+public:
+    DevicePrinter() : m_master(::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC)) {
+        EXPECT_TRUE(m_master.valid());
+        EXPECT_EQ(::grantpt(m_master.get()), 0);
+        EXPECT_EQ(::unlockpt(m_master.get()), 0);
+        termios raw{};
+        EXPECT_EQ(::tcgetattr(m_master.get(), &raw), 0);
+        ::cfmakeraw(&raw);
+        EXPECT_EQ(::tcsetattr(m_master.get(), TCSANOW, &raw), 0);
+        m_path = ::ptsname(m_master.get());
+        // Held open so that the port monitor's close is no hang-up, which
+        // would drop what it wrote last.
+        m_slave = spool::FileDescriptor(::open(m_path.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC));
+        EXPECT_TRUE(m_slave.valid());
+    }
+    const std::string& path() const { return m_path; }
+
+    // Bytes that wait for the reader of the device before anything is sent.
+    void sendUnasked(const Bytes& bytes) {
+        ASSERT_EQ(::write(m_master.get(), bytes.data(), bytes.size()), ssize_t(bytes.size()));
+    }
+
+    // Receives `expected` bytes of document (bounded), then sends `reply`.
+    std::thread answer(std::size_t expected, Bytes reply, Bytes& received) {
+        return std::thread([this, expected, reply, &received] {
+            std::uint8_t buffer[256];
+            for (int reads = 0; reads < 100 && received.size() < expected; ++reads) {
+                pollfd entry{m_master.get(), POLLIN, 0};
+                if (::poll(&entry, 1, 5000) != 1) break;
+                const ssize_t count = ::read(m_master.get(), buffer, sizeof buffer);
+                if (count <= 0) break;
+                received.insert(received.end(), buffer, buffer + count);
+            }
+            if (!reply.empty()) {
+                EXPECT_EQ(::write(m_master.get(), reply.data(), reply.size()), ssize_t(reply.size()));
+            }
+        });
+    }
+
+private:
+    spool::FileDescriptor m_master;
+    std::string m_path;
+    spool::FileDescriptor m_slave;
+};
+
+TEST_F(SpoolerTest, DevicePortGetsTheDocumentAndGivesTheFreshReply) {
+    DevicePrinter device;
+    installPrinter("T410", "USB001", "device:" + device.path());
+    device.sendUnasked({'S', 'T', 'A', 'L', 'E'});  // a late reply from before: never served
+
+    const Bytes reply{0x01, 0x02, '0', '5', '\r', '\n'};
+    Bytes received;
+    std::thread printer = device.answer(kStatusRequest.size(), reply, received);
     printAndClose("T410", "Tgq4mon_DllGetStatus", kStatusRequest);
+    printer.join();
+    EXPECT_EQ(received, kStatusRequest);
     Bytes value;
     ASSERT_EQ(readValue("T410", "GetDevRes,T410,", value), 0u);
-    ASSERT_GE(value.size(), 12u);
-    EXPECT_EQ(Bytes(value.begin(), value.begin() + 4), Bytes(4, 0));
-    EXPECT_NE(Bytes(value.begin() + 4, value.begin() + 8), Bytes(4, 0));
-    EXPECT_EQ(Bytes(value.begin() + 8, value.begin() + 12), (Bytes{0x01, 0x02, '0', '7'}));
-    EXPECT_TRUE(queuedJobs().empty());
+    EXPECT_EQ(Bytes(value.begin() + 8, value.end()), reply);
 
-    printAndClose("T410", "Tgq4mon_DllGetParam", kParameterRequest);
-    ASSERT_EQ(readValue("T410", "GetDevRes,T410,", value), 0u);
-    EXPECT_EQ(value.size(), 8u + 228u);  // fits the reader's 236-byte buffer exactly
+    received.clear();
+    printer = device.answer(kReset.size(), {}, received);
+    printAndClose("T410", "Tgq4mon_DllResetprinter", kReset);
+    printer.join();
+    EXPECT_EQ(received, kReset);
+    EXPECT_TRUE(queuedJobs().empty());
 }
 
 TEST_F(SpoolerTest, NoEarlierReplyIsServedForALaterRequest) {
