@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 
 #include "SampleTemplates.h"
 #include "ui/Dialog.h"
@@ -158,6 +159,24 @@ TEST_F(BuiltDialogTest, UpDownTakesTheRightEndOfItsBuddyAndComboKeepsItsFontHeig
   EXPECT_EQ(combo->count(), 2);
   EXPECT_EQ(combo->currentIndex(), -1);
   EXPECT_LT(combo->height(), ui::mulDiv(70, base.y, 8));
+}
+
+TEST(ListView, SortedReportViewKeepsRowsInAscendingOrderOfTheirText) {
+  ui::Dialog dialog(sample::twoGroupsDialog());
+  ASSERT_TRUE(dialog.Create(nullptr));
+  auto* rows = dialog.GetDlgItemAs<QTreeWidget>(sample::kRows);
+  ASSERT_NE(rows, nullptr);
+  EXPECT_FALSE(rows->isHeaderHidden());
+  EXPECT_EQ(rows->selectionMode(), QAbstractItemView::SingleSelection);
+  rows->setHeaderLabels({QStringLiteral("プリンタ名"), QStringLiteral("接続先")});
+  for (const char* name : {"T4106 b", "T4103", "T4106 a", "LBP"}) {
+    rows->addTopLevelItem(new QTreeWidgetItem(QStringList{QString::fromUtf8(name), QStringLiteral("USB001")}));
+  }
+  QStringList order;
+  for (int i = 0; i < rows->topLevelItemCount(); ++i) {
+    order << rows->topLevelItem(i)->text(0);
+  }
+  EXPECT_EQ(order, (QStringList{"LBP", "T4103", "T4106 a", "T4106 b"}));
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 // The file dialog: filters, default extension and the scripted seam.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileDialog>
+#include <QTemporaryDir>
+
+#include "ModalDriver.h"
 #include "ui/FileDialog.h"
 #include "ui/UiScript.h"
 
@@ -50,6 +55,32 @@ TEST(FileDialogSeam, ScriptedChoiceGetsTheDefaultExtensionOrCancels) {
     EXPECT_EQ(dialog.DoModal(), ui::IDCANCEL);  // nothing queued
   }
   EXPECT_EQ(failures, std::vector<std::string>{"unexpected file dialog"});
+}
+
+TEST(RealFileDialog, SaveDialogOffersTheFiltersInTheFolderAndAddsTheExtension) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  ui::FileDialog dialog(false, "dat", "*.dat", ui::OFN_HIDEREADONLY | ui::OFN_OVERWRITEPROMPT,
+                        "TG設定ファイル (*.dat)|*.dat|すべてのﾌｧｲﾙ (*.*)|*.*||");
+  dialog.setInitialDirectory(folder.path().toStdString());
+  QStringList filters;
+  QString directory;
+  const auto driver = onNextModal([&](QWidget& modal) {
+    auto* files = qobject_cast<QFileDialog*>(&modal);
+    if (files == nullptr) {
+      ADD_FAILURE() << "the modal window is no file dialog";
+      static_cast<QDialog&>(modal).done(0);
+      return;
+    }
+    filters = files->nameFilters();
+    directory = files->directory().path();
+    files->selectFile(QStringLiteral("settings"));
+    static_cast<QDialog*>(files)->accept();  // the dialog's own accept, reached through its base
+  });
+  ASSERT_EQ(dialog.DoModal(), ui::IDOK);
+  EXPECT_EQ(filters, (QStringList{QStringLiteral("TG設定ファイル (*.dat)"), QStringLiteral("すべてのﾌｧｲﾙ (*)")}));
+  EXPECT_EQ(QDir(directory), QDir(folder.path()));
+  EXPECT_EQ(dialog.GetPathName(), QDir(folder.path()).filePath(QStringLiteral("settings.dat")).toStdString());
 }
 
 }  // namespace

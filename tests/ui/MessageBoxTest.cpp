@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 
+#include "ModalDriver.h"
 #include "ui/MessageBox.h"
 #include "ui/UiScript.h"
 
@@ -103,19 +103,13 @@ struct RealBoxRun {
 
 RealBoxRun answerRealBox(unsigned style, const QString& press) {
   RealBoxRun run;
-  int attempts = 0;
-  QTimer presser;
-  presser.setInterval(0);
-  QObject::connect(&presser, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  const auto driver = onNextModal([&](QWidget& modal) {
+    auto* box = qobject_cast<QMessageBox*>(&modal);
     if (box == nullptr) {
-      if (++attempts > 1000) {
-        ADD_FAILURE() << "no message box appeared";
-        presser.stop();
-      }
+      ADD_FAILURE() << "the modal window is no message box";
+      static_cast<QDialog&>(modal).done(0);
       return;
     }
-    presser.stop();
     run.title = box->windowTitle();
     run.icon = box->icon();
     QAbstractButton* chosen = nullptr;
@@ -131,7 +125,6 @@ RealBoxRun answerRealBox(unsigned style, const QString& press) {
       box->done(0);
     }
   });
-  presser.start();
   run.result = ui::MessageBox("本文", "リモートパネル", style | ui::MB_ICONSTOP);
   return run;
 }

@@ -1,11 +1,14 @@
 // Modal dialogs driven through the seam, the dialog keys and ending the
 // process at once.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
+#include "ModalDriver.h"
 #include "SampleTemplates.h"
 #include "ui/DataExchange.h"
 #include "ui/Dialog.h"
@@ -231,6 +234,30 @@ TEST_F(ModalSeamTest, ProcessExitReachesTheTestWithItsStatusFromAnyDepth) {
   EXPECT_THROW(outer.DoModal(), ui::ProcessExit);
   script.reset();
   EXPECT_TRUE(failures.empty());
+}
+
+TEST(RealModal, WithoutAScriptTheDialogRunsItsOwnLoopUntilEnded) {
+  ui::TemplateRegistry::add(sample::addressDialog());
+  struct Case {
+    std::function<void(QWidget&)> act;
+    int result;
+    const char* port;
+  };
+  const Case cases[] = {
+      {[](QWidget& modal) {
+         modal.findChild<QLineEdit*>(QString::number(sample::kPort))->setText(QStringLiteral("20000"));
+         modal.findChild<QPushButton*>(QString::number(ui::IDOK))->click();
+       },
+       ui::IDOK, "20000"},
+      {[](QWidget& modal) { modal.close(); }, ui::IDCANCEL, "12000"},
+  };
+  for (const auto& c : cases) {
+    PortDialog dialog;
+    const auto driver = onNextModal(c.act);
+    EXPECT_EQ(dialog.DoModal(), c.result);
+    EXPECT_EQ(dialog.m_port, c.port);
+    EXPECT_EQ(dialog.window(), nullptr);
+  }
 }
 
 }  // namespace

@@ -84,6 +84,8 @@ const ui::DialogTemplate& twoGroupsDialog() {
            .style = Style::AutoBuddy | Style::AlignToBuddy | Style::ArrowKeys | Style::SetBuddyInt},
           {.kind = ControlKind::ComboBox, .id = kDirection, .rect = {70, 80, 40, 70},
            .style = Style::VScroll | Style::TabStop, .items = {"後方", "前方"}},
+          {.kind = ControlKind::ListView, .id = kRows, .rect = {120, 75, 90, 40},
+           .style = Style::ReportView | Style::SingleSelection | Style::Sorted | Style::Border | Style::TabStop},
       }};
   return dialog;
 }

@@ -20,11 +20,12 @@ inline constexpr int kChoiceDialog = 9002;
 const ui::DialogTemplate& choiceDialog();
 
 // Two radio groups side by side (21-23 and 31-32), then an edit with an
-// up-down control and a drop-down list.
+// up-down control, a drop-down list and a sorted list view.
 inline constexpr int kTwoGroupsDialog = 9003;
 inline constexpr int kCount = 41;
 inline constexpr int kCountArrows = 42;
 inline constexpr int kDirection = 43;
+inline constexpr int kRows = 51;
 const ui::DialogTemplate& twoGroupsDialog();
 
 }  // namespace sample

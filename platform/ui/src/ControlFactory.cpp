@@ -1,8 +1,9 @@
 #include "ControlFactory.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include "GroupFrame.h"
 #include "ui/IpAddressControl.h"
 #include "ui/UpDownControl.h"
 
@@ -86,15 +88,19 @@ QWidget* createListView(const ControlTemplate& control, QWidget* parent) {
   list->setRootIsDecorated(false);
   list->setUniformRowHeights(true);
   list->setAllColumnsShowFocus(true);
-  list->setColumnCount(0);
+  list->setColumnCount(1);
   list->setHeaderHidden(!hasStyle(control.style, Style::ReportView));
   list->setSelectionMode(hasStyle(control.style, Style::SingleSelection) ? QAbstractItemView::SingleSelection
                                                                           : QAbstractItemView::ExtendedSelection);
   list->setSelectionBehavior(QAbstractItemView::SelectRows);
   if (hasStyle(control.style, Style::Sorted)) {
-    list->header()->setSortIndicator(0, Qt::AscendingOrder);
+    // Rows stay in ascending order of their first column, whatever columns
+    // the dialog sets up later.
     list->setSortingEnabled(true);
+    list->sortByColumn(0, Qt::AscendingOrder);
     list->header()->setSectionsClickable(false);
+    QObject::connect(list->header(), &QHeaderView::sectionCountChanged, list,
+                     [list] { list->sortByColumn(0, Qt::AscendingOrder); });
   }
   if (!hasStyle(control.style, Style::Border)) {
     list->setFrameStyle(QFrame::NoFrame);
@@ -130,13 +136,8 @@ QWidget* createWidget(const ControlTemplate& control, QWidget* parent) {
       radio->setAutoExclusive(false);  // groups follow the template, see DialogWindow
       return radio;
     }
-    case ControlKind::GroupBox: {
-      auto* frame = new QGroupBox(toQString(control.text), parent);
-      // A frame drawn around its siblings: never in the way of their clicks.
-      frame->setAttribute(Qt::WA_TransparentForMouseEvents);
-      frame->setFocusPolicy(Qt::NoFocus);
-      return frame;
-    }
+    case ControlKind::GroupBox:
+      return new GroupFrame(toQString(control.text), parent);
     case ControlKind::ListView:
       return createListView(control, parent);
     case ControlKind::ComboBox:

@@ -89,7 +89,8 @@ void UpDownControl::writeBuddy() {
 }
 
 bool UpDownControl::eventFilter(QObject* watched, QEvent* event) {
-  if (m_arrowKeys && watched == m_buddy && event->type() == QEvent::KeyPress && isEnabled()) {
+  // The event type comes first: a buddy being destroyed still passes through here.
+  if (event->type() == QEvent::KeyPress && m_arrowKeys && watched == m_buddy && isEnabled()) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Up) {
       stepUp();
