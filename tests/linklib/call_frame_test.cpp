@@ -12,6 +12,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -71,10 +72,18 @@ struct Outputs {
 class CallFrame : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        static char root[] = "/tmp/tglink-frame-XXXXXX";
+        char root[] = "/tmp/tglink-frame-XXXXXX";
         ASSERT_NE(mkdtemp(root), nullptr);
+        s_spoolRoot = root;
         setenv("TGSPOOL_ROOT", root, 1);
     }
+    static void TearDownTestSuite() {
+        unsetenv("TGSPOOL_ROOT");
+        std::filesystem::remove_all(s_spoolRoot);
+    }
+
+private:
+    static inline std::filesystem::path s_spoolRoot;
 };
 
 }  // namespace
