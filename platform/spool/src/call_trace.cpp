@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <string>
 
 namespace spool {
+namespace {
 
 std::string escapeForTrace(std::string_view text) {
     std::string escaped;
@@ -22,6 +24,8 @@ std::string escapeForTrace(std::string_view text) {
     }
     return escaped;
 }
+
+}  // namespace
 
 void traceCall(std::string_view call, std::string_view printerName, std::string_view detail, int result) {
     const char* path = std::getenv("TGSPOOL_TRACE");

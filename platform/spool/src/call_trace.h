@@ -4,12 +4,9 @@
 // one line whatever a name holds.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 namespace spool {
-
-std::string escapeForTrace(std::string_view text);
 
 // `result` is 0 for success or the errno value of the failure.
 void traceCall(std::string_view call, std::string_view printerName, std::string_view detail, int result);

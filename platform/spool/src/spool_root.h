@@ -22,8 +22,6 @@ public:
     // TGSPOOL_ROOT, else $XDG_STATE_HOME/tgspool, else ~/.local/state/tgspool.
     static SpoolRoot fromEnvironment();
 
-    const std::filesystem::path& directory() const { return m_directory; }
-
     int readEntry(EntryFolder folder, std::string_view key, std::string& bytes) const;
     // Creates or replaces the entry.
     int writeEntry(EntryFolder folder, std::string_view key, std::string_view bytes) const;

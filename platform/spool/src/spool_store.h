@@ -19,7 +19,6 @@ class SpoolStore {
 public:
     explicit SpoolStore(SpoolRoot root);
 
-    const SpoolRoot& root() const { return m_root; }
 
     int findPort(std::string_view name, PortDefinition& port) const;
     int addPort(const PortDefinition& port) const;
