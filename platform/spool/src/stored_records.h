@@ -16,7 +16,7 @@ namespace spool {
 struct JobRecord {
     std::string printerName;
     std::string documentName;
-    std::string state;  // "printing", "waiting for reply" or "failed: <reason>"
+    std::string state;  // "spooling", "waiting for reply" or "failed: <reason>"
 };
 
 struct DataValueRecord {
