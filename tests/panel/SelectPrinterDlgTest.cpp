@@ -345,3 +345,21 @@ TEST_F(PrinterSelection, NetworkPrinterTakesTheAddressDialogsAddress)
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(store), std::istreambuf_iterator<char>()};
     EXPECT_EQ(bytes, (std::vector<std::uint8_t>{0x0A, 0x01, 0x02, 0x03, 0x20, 0x4E, 0x00, 0x00}));
 }
+
+TEST_F(PrinterSelection, NameThatIsNotUtf8ReachesTheMembersUnchanged)
+{
+    const std::string name = "T410 \xff\xfe";
+    m_spool.AddPrinter(name, kDriver, kUsbPort);
+    m_dlg.m_startupDone = 0;
+    ASSERT_EQ(m_dlg.DoModal(), ui::IDOK);
+    EXPECT_EQ(m_dlg.m_printerName, name);
+
+    m_dlg.m_startupDone = 1; // and it is found again for the preselection
+    m_spool.AddPrinter("A first", kDriver, kUsbPort);
+    m_script.expectModal<CSelectPrinterDlg>(IDD_SELECT_PRINTER, [](CSelectPrinterDlg &dlg) {
+        EXPECT_EQ(List(dlg).currentItem(), List(dlg).topLevelItem(1));
+        Click(dlg, ui::IDOK);
+    });
+    ASSERT_EQ(m_dlg.DoModal(), ui::IDOK);
+    EXPECT_EQ(m_dlg.m_printerName, name);
+}
