@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -168,6 +169,7 @@ TEST(ListView, SortedReportViewKeepsRowsInAscendingOrderOfTheirText) {
   ASSERT_NE(rows, nullptr);
   EXPECT_FALSE(rows->isHeaderHidden());
   EXPECT_EQ(rows->selectionMode(), QAbstractItemView::SingleSelection);
+  EXPECT_FALSE(rows->header()->isSortIndicatorShown());
   rows->setHeaderLabels({QStringLiteral("プリンタ名"), QStringLiteral("接続先")});
   for (const char* name : {"T4106 b", "T4103", "T4106 a", "LBP"}) {
     rows->addTopLevelItem(new QTreeWidgetItem(QStringList{QString::fromUtf8(name), QStringLiteral("USB001")}));

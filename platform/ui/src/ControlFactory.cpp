@@ -99,6 +99,7 @@ QWidget* createListView(const ControlTemplate& control, QWidget* parent) {
     list->setSortingEnabled(true);
     list->sortByColumn(0, Qt::AscendingOrder);
     list->header()->setSectionsClickable(false);
+    list->header()->setSortIndicatorShown(false);
     QObject::connect(list->header(), &QHeaderView::sectionCountChanged, list,
                      [list] { list->sortByColumn(0, Qt::AscendingOrder); });
   }
