@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   fonts-ipafont-gothic
   iproute2 nftables
-  xvfb xauth
+  xvfb xauth imagemagick
 )
 
 missing=()

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -14,8 +15,9 @@ using namespace tgsim;
 
 Bytes command(const std::string &head, std::initializer_list<uint8_t> data)
 {
-    Bytes bytes{kEsc};
-    bytes.insert(bytes.end(), head.begin(), head.end());
+    Bytes bytes(head.size() + 1);
+    bytes[0] = kEsc;
+    std::copy(head.begin(), head.end(), bytes.begin() + 1);
     bytes.insert(bytes.end(), data);
     bytes.push_back(kLf);
     return bytes;

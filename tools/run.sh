@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The main job: builds the system, starts a simulated T410 printer on this
+# machine, installs it in the print spooler stand-in twice (on a USB virtual
+# printer port and on a TCP/IP port), shows the link library reading and
+# changing its settings over both paths, and then runs the remote panel
+# against it. With a display the panel opens as a normal window; without one
+# it runs under Xvfb for a few seconds and a screenshot is saved.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+top=$PWD
+bash tools/setup.sh
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$(nproc)"
+bin=$top/build/bin
+
+run=$(mktemp -d "${TMPDIR:-/tmp}/tgpanel-run.XXXXXX")
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$run"
+}
+trap cleanup EXIT
+
+# Reads the first line of FILE that starts with PREFIX, waiting at most 10 s.
+await_line() {
+  local file=$1 prefix=$2 line
+  for _ in $(seq 100); do
+    line=$(grep -m1 "^$prefix" "$file" 2>/dev/null || true)
+    if [ -n "$line" ]; then printf '%s\n' "${line#"$prefix"}"; return 0; fi
+    sleep 0.1
+  done
+  echo "run.sh: no '$prefix' line in $file" >&2
+  return 1
+}
+
+echo "== Simulated printer"
+"$bin/t410-sim" --port 0 --device "unix:$run/t410.sock" --state "$run/printer.state" \
+  >"$run/sim.out" 2>"$run/sim.log" &
+pids+=($!)
+address=$(await_line "$run/sim.out" "listening on ")
+await_line "$run/sim.out" "device " >/dev/null
+port=${address##*:}
+echo "t410-sim listens on $address and on the device endpoint $run/t410.sock"
+
+echo "== Print spooler: one printer on a USB virtual printer port, one on a TCP/IP port"
+export TGSPOOL_ROOT=$run/spool
+"$bin/tgspool" add-port USB001 --description "USB の仮想プリンタ ポート" --target "unix:$run/t410.sock"
+"$bin/tgspool" add-printer "KVT Tagstamper T410 (USB)" --driver "KVT Tagstamper T4103" --port USB001
+"$bin/tgspool" add-port "IP_127.0.0.1" --description "標準の TCP/IP ポート" --target "tcp:127.0.0.1:$port"
+"$bin/tgspool" add-printer "KVT Tagstamper T410 (LAN)" --driver "KVT Tagstamper T4103" --port "IP_127.0.0.1"
+"$bin/tgspool" list
+
+echo "== Link library over the network: read, change the thermal density, reset, read back"
+"$bin/tglink-demo" 127.0.0.1 "$port"
+
+echo "== Link library through the spooler"
+"$bin/tgspool-read" "KVT Tagstamper T410 (USB)"
+
+echo "== Remote panel"
+# The network address dialog offers what the file "SetIP" in the current
+# directory holds: the simulator's address and port (8 bytes: 4 address
+# bytes, port as a little-endian 32-bit integer).
+cd "$run"
+printf "$(printf '\\x%02x\\x%02x\\x%02x\\x%02x\\x%02x\\x%02x\\x%02x\\x%02x' \
+  127 0 0 1 $((port & 255)) $((port >> 8 & 255)) 0 0)" >SetIP
+
+if [ -n "${DISPLAY:-}" ]; then
+  "$bin/tgpanel"
+else
+  display=:$((100 + RANDOM % 800))
+  Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$run/xvfb.log" 2>&1 &
+  pids+=($!)
+  DISPLAY=$display "$bin/tgpanel" &
+  pids+=($!)
+  sleep 4
+  shot=$top/build/tgpanel-screenshot.png
+  DISPLAY=$display import -window root "$shot"
+  echo "No display here: the panel ran under Xvfb; its screen is saved as $shot"
+fi
