@@ -37,6 +37,12 @@ bool wouldBlock(int errorNumber) {
 
 void PrinterConnection::recordError(int errorNumber) { recordSystemError(m_systemError, errorNumber); }
 
+WaitResult PrinterConnection::awaitSocket(short events, Deadline deadline) {
+    const WaitResult result = waitForSocket(m_socket, events, deadline);
+    if (result == WaitResult::Failed) recordError(errno);
+    return result;
+}
+
 bool PrinterConnection::open(const PrinterTarget& target) {
     if (!echoTestPasses(target.ipAddress, m_systemError)) return false;
     // Linux sockets need no socket-layer start-up; the socket is all there is.
@@ -61,16 +67,9 @@ bool PrinterConnection::connectSocket(const PrinterTarget& target) {
         recordError(errno);
         return false;
     }
-    switch (waitForSocket(m_socket, POLLOUT, deadlineAfter(kConnectWait))) {
-        case WaitResult::TimedOut:
-            recordError(ETIMEDOUT);
-            return false;
-        case WaitResult::Failed:
-            recordError(errno);
-            return false;
-        case WaitResult::Ready:
-            break;
-    }
+    const WaitResult connected = awaitSocket(POLLOUT, deadlineAfter(kConnectWait));
+    if (connected == WaitResult::TimedOut) recordError(ETIMEDOUT);
+    if (connected != WaitResult::Ready) return false;
     int connectError = 0;
     socklen_t size = sizeof connectError;
     if (getsockopt(m_socket, SOL_SOCKET, SO_ERROR, &connectError, &size) != 0) connectError = errno;
@@ -84,15 +83,8 @@ bool PrinterConnection::connectSocket(const PrinterTarget& target) {
 bool PrinterConnection::discardInput() {
     std::uint8_t scratch[kScratchSize];
     for (;;) {
-        switch (waitForSocket(m_socket, POLLIN, deadlineAfter(milliseconds{0}))) {
-            case WaitResult::TimedOut:
-                return true;
-            case WaitResult::Failed:
-                recordError(errno);
-                return false;
-            case WaitResult::Ready:
-                break;
-        }
+        const WaitResult pending = awaitSocket(POLLIN, deadlineAfter(milliseconds{0}));
+        if (pending != WaitResult::Ready) return pending == WaitResult::TimedOut;
         const ssize_t received = ::recv(m_socket, scratch, sizeof scratch, 0);
         if (received == 0) return false;  // the printer closed the connection
         if (received < 0) {
@@ -106,15 +98,7 @@ bool PrinterConnection::discardInput() {
 bool PrinterConnection::send(const std::uint8_t* bytes, std::size_t length) {
     std::size_t sentSoFar = 0;
     while (sentSoFar < length) {
-        switch (waitForSocket(m_socket, POLLOUT, deadlineAfter(kSendWait))) {
-            case WaitResult::TimedOut:
-                return false;
-            case WaitResult::Failed:
-                recordError(errno);
-                return false;
-            case WaitResult::Ready:
-                break;
-        }
+        if (awaitSocket(POLLOUT, deadlineAfter(kSendWait)) != WaitResult::Ready) return false;
         const ssize_t sent = ::send(m_socket, bytes + sentSoFar, length - sentSoFar, MSG_NOSIGNAL);
         if (sent < 0) {
             if (wouldBlock(errno)) continue;
@@ -129,15 +113,7 @@ bool PrinterConnection::send(const std::uint8_t* bytes, std::size_t length) {
 bool PrinterConnection::receiveAnswer(std::uint8_t* answer, std::size_t capacity) {
     std::size_t receivedSoFar = 0;
     while (receivedSoFar < capacity) {
-        switch (waitForSocket(m_socket, POLLIN, deadlineAfter(kReceiveWait))) {
-            case WaitResult::TimedOut:
-                return false;
-            case WaitResult::Failed:
-                recordError(errno);
-                return false;
-            case WaitResult::Ready:
-                break;
-        }
+        if (awaitSocket(POLLIN, deadlineAfter(kReceiveWait)) != WaitResult::Ready) return false;
         const ssize_t received = ::recv(m_socket, answer + receivedSoFar, capacity - receivedSoFar, 0);
         if (received == 0) return false;  // the printer closed before the answer was complete
         if (received < 0) {
@@ -177,15 +153,7 @@ bool PrinterConnection::waitForPeerClose() {
     const Deadline deadline = deadlineAfter(kCloseWait);
     std::uint8_t scratch[kScratchSize];
     for (;;) {
-        switch (waitForSocket(m_socket, POLLIN, deadline)) {
-            case WaitResult::TimedOut:
-                return false;
-            case WaitResult::Failed:
-                recordError(errno);
-                return false;
-            case WaitResult::Ready:
-                break;
-        }
+        if (awaitSocket(POLLIN, deadline) != WaitResult::Ready) return false;
         const ssize_t received = ::recv(m_socket, scratch, sizeof scratch, 0);
         if (received == 0) return true;
         if (received < 0 && !wouldBlock(errno)) {

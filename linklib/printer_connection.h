@@ -8,6 +8,7 @@
 // ends every path with close(). Nothing is allocated on the heap.
 #pragma once
 
+#include "socket_wait.h"
 #include "tglink.h"
 
 #include <cstddef>
@@ -42,6 +43,8 @@ public:
 private:
     bool connectSocket(const PrinterTarget& target);
     bool waitForPeerClose();
+    // Waits for the socket; a failing wait records its error number.
+    WaitResult awaitSocket(short events, Deadline deadline);
     void recordError(int errorNumber);
 
     int m_socket = -1;

@@ -32,10 +32,10 @@ std::string_view mapFontFace(std::string_view face) {
   return face;
 }
 
-QFont dialogFont(const FontSpec& spec) {
-  const std::string_view family = mapFontFace(spec.face);
+QFont dialogFont(const FontSpec& templateFont) {
+  const std::string_view family = mapFontFace(templateFont.face);
   QFont font(QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size())));
-  font.setPixelSize(mulDiv(spec.pointSize, kDialogDpi, kPointsPerInch));
+  font.setPixelSize(mulDiv(templateFont.pointSize, kDialogDpi, kPointsPerInch));
   return font;
 }
 

@@ -19,7 +19,7 @@ std::string_view mapFontFace(std::string_view face);
 // The font for a template's face and point size. The size is set in pixels as
 // the dialog manager sizes it on a 96-dpi screen (9 pt = 12 pixels), so that
 // layouts do not depend on the screen's resolution.
-QFont dialogFont(const FontSpec& spec);
+QFont dialogFont(const FontSpec& templateFont);
 
 // Base units of a font (see DialogUnits.h).
 DialogBaseUnits baseUnitsOf(const QFont& font);
