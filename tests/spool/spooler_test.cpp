@@ -10,9 +10,11 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <poll.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
@@ -220,6 +222,41 @@ TEST_F(SpoolerTest, ADocumentThatCannotBeDeliveredStaysQueuedAsFailed) {
     EXPECT_TRUE(jobs[0].state.starts_with("failed: ")) << jobs[0].state;
 
     install({"remove-printer", "T410"});
+    EXPECT_TRUE(queuedJobs().empty());
+}
+
+// A "FILE:" port may name a pipe that another program reads. With nobody
+// reading, the document fails at once instead of holding ClosePrinter; with
+// a reader it arrives.
+TEST_F(SpoolerTest, AFilePortOnAPipeNeverHoldsTheCaller) {
+    const auto pipe = m_folder / "port.fifo";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    installPrinter("T410 on a pipe", "FILE:", "file:" + pipe.string());
+
+    auto printing = std::async(std::launch::async, [&] {
+        return printAndClose("T410 on a pipe", "Tgq4mon_DllSetParam", kReset);
+    });
+    if (printing.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ADD_FAILURE() << "ClosePrinter still waits for a pipe that nobody reads";
+        spool::FileDescriptor release(::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+        printing.wait();
+    }
+    const std::uint32_t job = printing.get();
+    auto jobs = queuedJobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].jobId, job);
+    EXPECT_TRUE(jobs[0].state.starts_with("failed: ")) << jobs[0].state;
+    install({"remove-printer", "T410 on a pipe"});
+
+    installPrinter("T410 on a pipe", "FILE:", "file:" + pipe.string());
+    spool::FileDescriptor reader(::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    ASSERT_TRUE(reader.valid());
+    printAndClose("T410 on a pipe", "Tgq4mon_DllSetParam", kReset);
+    Bytes received(16, 0);
+    const ssize_t count = ::read(reader.get(), received.data(), received.size());
+    ASSERT_GE(count, 0);
+    received.resize(static_cast<std::size_t>(count));
+    EXPECT_EQ(received, kReset);
     EXPECT_TRUE(queuedJobs().empty());
 }
 

@@ -1,4 +1,7 @@
-// A "FILE:" port: the document is appended to the target file.
+// A "FILE:" port: the document is appended to the target file. The file is
+// opened without blocking, so a named pipe that nobody reads, or a device
+// that stalls, fails the delivery or runs into the write deadline instead of
+// holding the port monitor (and the ClosePrinter that waits for it) forever.
 #include "document_delivery.h"
 #include "file_descriptor.h"
 
@@ -10,7 +13,7 @@ namespace spool {
 DeliveryOutcome deliverToFile(const PortTarget& target, const std::vector<std::uint8_t>& document,
                               const DeliveryPlan& plan) {
     DeliveryOutcome outcome;
-    FileDescriptor file(::open(target.path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644));
+    FileDescriptor file(::open(target.path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644));
     if (!file.valid()) {
         outcome.error = errno;
         return outcome;
