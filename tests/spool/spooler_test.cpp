@@ -308,6 +308,21 @@ TEST_F(SpoolerTest, AnEmptyRootHasNothingInstalled) {
     EXPECT_FALSE(std::filesystem::exists(m_root));  // looking creates nothing
 }
 
+// A spool root that cannot be read is not an empty one: the calls fail with
+// the error number of the file access, not "no such printer".
+TEST_F(SpoolerTest, AnUnreadableRootGivesTheErrorOfTheFileAccess) {
+    std::ofstream(m_root) << "not a folder";
+    spool::PrinterHandle printer = nullptr;
+    EXPECT_FALSE(spool::OpenPrinter("T410", &printer, spool::PrinterDefaults{}));
+    EXPECT_EQ(spool::lastError(), ENOTDIR);
+    std::vector<spool::PrinterInfo2> printers;
+    EXPECT_FALSE(spool::EnumPrinters(spool::PRINTER_ENUM_LOCAL, "", printers));
+    EXPECT_EQ(spool::lastError(), ENOTDIR);
+    std::vector<spool::PortInfo2> ports;
+    EXPECT_FALSE(spool::EnumPorts(ports));
+    EXPECT_EQ(spool::lastError(), ENOTDIR);
+}
+
 TEST_F(SpoolerTest, FailingCallsLeaveTheirErrorNumber) {
     installPrinter("T410", "FILE:", "file:" + (m_folder / "out.prn").string());
     spool::PrinterHandle printer = nullptr;

@@ -68,7 +68,7 @@ bool OpenPrinter(std::string_view printerName, PrinterHandle* printer, const Pri
     SpoolStore store(SpoolRoot::fromEnvironment());
     PrinterDefinition definition;
     if (int error = store.findPrinter(printerName, definition)) {
-        return finishCall("OpenPrinter", printerName, detail, error == EBADMSG ? EBADMSG : ENOENT);
+        return finishCall("OpenPrinter", printerName, detail, error);
     }
     *printer = new (std::nothrow) Printer(std::move(store), std::move(definition), defaults.desiredAccess);
     return finishCall("OpenPrinter", printerName, detail, *printer ? 0 : ENOMEM);

@@ -121,7 +121,9 @@ bool EnumPrinters(std::uint32_t flags, std::string_view name, std::vector<Printe
 bool EnumPorts(std::vector<PortInfo2>& ports);
 
 // Opens the printer installed under exactly this name. Fails with ENOENT when
-// there is none, EINVAL for an unknown access right.
+// there is none, EINVAL for an unknown access right, EBADMSG for a damaged
+// printer entry, and with the error number of the file access when the spool
+// root cannot be read.
 bool OpenPrinter(std::string_view printerName, PrinterHandle* printer,
                  const PrinterDefaults& defaults);
 
