@@ -7,6 +7,7 @@
 #include "resource.h"
 
 #include <ui/DialogResult.h>
+#include <ui/FileDialog.h>
 #include <ui/IpAddressControl.h>
 #include <ui/MessageBox.h>
 #include <ui/UiScript.h>
@@ -188,4 +189,30 @@ TEST_F(NetAddressDialog, UnwritableFolderReportsButStillConfirms)
     EXPECT_EQ(dlg.m_ipAddress, (Octets{10, 1, 2, 3}));
     EXPECT_EQ(dlg.m_portNumber, "20000");
     EXPECT_EQ(m_script.shownMessages().back().style, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+}
+
+TEST_F(NetAddressDialog, StoreFollowsTheFolderOfAChosenSettingsFile)
+{
+    // The file dialogs leave the current directory in the folder of the file
+    // chosen, and the store is looked for there from then on.
+    const std::filesystem::path settingsFolder = m_directory.path() / "settings";
+    std::filesystem::create_directory(settingsFolder);
+    WriteStore(kStored_10_1_2_3_20000);
+
+    m_script.expectFileDialog((settingsFolder / "label.dat").string());
+    ui::FileDialog choose(true, "dat", "*.dat", ui::OFN_HIDEREADONLY | ui::OFN_OVERWRITEPROMPT, "D|*.dat||");
+    ASSERT_EQ(choose.DoModal(), ui::IDOK);
+
+    m_script.expectMessage(std::string(kMsgNoAddressStore), ui::IDOK);
+    m_script.expectModal<CNetAddressDlg>(IDD_NET_ADDRESS, [](CNetAddressDlg &dlg) {
+        EXPECT_EQ(Address(dlg), (Octets{192, 168, 10, 20}));
+        Enter(dlg, {10, 4, 5, 6}, "30000");
+        Click(dlg, ui::IDOK);
+    });
+    CNetAddressDlg dlg;
+    ASSERT_EQ(dlg.DoModal(), ui::IDOK);
+    EXPECT_EQ(StoreBytes(), kStored_10_1_2_3_20000) << "the store of the first folder is untouched";
+    std::ifstream moved(settingsFolder / "SetIP", std::ios::binary);
+    EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(moved), std::istreambuf_iterator<char>()),
+              (Bytes{10, 4, 5, 6, 0x30, 0x75, 0, 0}));
 }

@@ -1,4 +1,6 @@
 // The file dialog: filters, default extension and the scripted seam.
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -10,6 +12,18 @@
 #include "ui/UiScript.h"
 
 namespace {
+
+// Puts the current directory back when a test has moved it.
+class CurrentDirectoryKeeper {
+ public:
+  CurrentDirectoryKeeper() : m_previous(QDir::currentPath()) {}
+  ~CurrentDirectoryKeeper() { QDir::setCurrent(m_previous); }
+  CurrentDirectoryKeeper(const CurrentDirectoryKeeper&) = delete;
+  CurrentDirectoryKeeper& operator=(const CurrentDirectoryKeeper&) = delete;
+
+ private:
+  QString m_previous;
+};
 
 TEST(FileDialogFilter, EntriesBecomeNameFiltersThatMatchLikeTheSystemDialog) {
   struct Case {
@@ -29,6 +43,7 @@ TEST(FileDialogFilter, EntriesBecomeNameFiltersThatMatchLikeTheSystemDialog) {
 }
 
 TEST(FileDialogSeam, ScriptedChoiceGetsTheDefaultExtensionOrCancels) {
+  const CurrentDirectoryKeeper keeper;
   std::vector<std::string> failures;
   {
     ui::UiScript script([&](const std::string& m) { failures.push_back(m); });
@@ -57,7 +72,38 @@ TEST(FileDialogSeam, ScriptedChoiceGetsTheDefaultExtensionOrCancels) {
   EXPECT_EQ(failures, std::vector<std::string>{"unexpected file dialog"});
 }
 
+TEST(FileDialogSeam, ChoiceMakesItsFolderTheCurrentDirectory) {
+  const CurrentDirectoryKeeper keeper;
+  QTemporaryDir start;
+  QTemporaryDir other;
+  ASSERT_TRUE(start.isValid() && other.isValid());
+  ASSERT_TRUE(QDir(other.path()).mkdir(QStringLiteral("sub")));
+  const std::string sub = QDir(other.path()).filePath(QStringLiteral("sub")).toStdString();
+  struct Case {
+    const char* what;
+    std::optional<std::string> chosen;
+    QString currentAfter;
+  };
+  const Case cases[] = {
+      {"cancelled", std::nullopt, start.path()},
+      {"a file in another folder", sub + "/settings.dat", QString::fromStdString(sub)},
+      {"a name without folder", "settings", start.path()},
+      {"a folder that does not exist", sub + "/gone/settings", start.path()},
+  };
+  std::vector<std::string> failures;
+  ui::UiScript script([&](const std::string& m) { failures.push_back(m); });
+  for (const auto& c : cases) {
+    ASSERT_TRUE(QDir::setCurrent(start.path()));
+    script.expectFileDialog(c.chosen);
+    ui::FileDialog dialog(true, "dat", "*.dat", ui::OFN_HIDEREADONLY | ui::OFN_OVERWRITEPROMPT, "D|*.dat||");
+    dialog.DoModal();
+    EXPECT_EQ(QDir(QDir::currentPath()), QDir(c.currentAfter)) << c.what;
+  }
+  EXPECT_TRUE(failures.empty());
+}
+
 TEST(RealFileDialog, SaveDialogOffersTheFiltersInTheFolderAndAddsTheExtension) {
+  const CurrentDirectoryKeeper keeper;
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   ui::FileDialog dialog(false, "dat", "*.dat", ui::OFN_HIDEREADONLY | ui::OFN_OVERWRITEPROMPT,
@@ -81,6 +127,7 @@ TEST(RealFileDialog, SaveDialogOffersTheFiltersInTheFolderAndAddsTheExtension) {
   EXPECT_EQ(filters, (QStringList{QStringLiteral("TG設定ファイル (*.dat)"), QStringLiteral("すべてのﾌｧｲﾙ (*)")}));
   EXPECT_EQ(QDir(directory), QDir(folder.path()));
   EXPECT_EQ(dialog.GetPathName(), QDir(folder.path()).filePath(QStringLiteral("settings.dat")).toStdString());
+  EXPECT_EQ(QDir(QDir::currentPath()), QDir(folder.path()));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/FileDialog.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -41,6 +42,12 @@ QString toQString(const std::string& text) {
   return QString::fromStdString(text);
 }
 
+// The folder of a chosen file becomes the current directory; a folder that
+// cannot be entered leaves it as it was.
+void enterFolderOf(const std::string& path) {
+  QDir::setCurrent(QFileInfo(toQString(path)).absolutePath());
+}
+
 }  // namespace
 
 std::vector<std::string> nameFiltersOf(const std::string& filter) {
@@ -78,7 +85,11 @@ void FileDialog::choosePath(const std::string& path) {
 
 int FileDialog::DoModal(QWidget* owner) {
   if (UiScript* script = UiScript::active()) {
-    return script->answerFileDialog(*this);
+    const int result = script->answerFileDialog(*this);
+    if (result == IDOK) {
+      enterFolderOf(m_pathName);
+    }
+    return result;
   }
   QFileDialog dialog(owner);
   dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -102,6 +113,7 @@ int FileDialog::DoModal(QWidget* owner) {
     return IDCANCEL;
   }
   choosePath(dialog.selectedFiles().constFirst().toStdString());
+  enterFolderOf(m_pathName);
   return IDOK;
 }
 

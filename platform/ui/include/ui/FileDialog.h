@@ -32,7 +32,10 @@ class FileDialog {
 
   void setInitialDirectory(std::string directory) { m_initialDirectory = std::move(directory); }
 
-  // IDOK with a chosen path, or IDCANCEL.
+  // IDOK with a chosen path, or IDCANCEL. As the system dialog does when it
+  // is not told to restore it, a choice makes the chosen file's folder the
+  // process's current directory, so that files named without a folder are
+  // found there from then on.
   int DoModal(QWidget* owner = nullptr);
   // The chosen path (UTF-8); when it has no extension and the dialog has a
   // default extension, "." and that extension are appended.
