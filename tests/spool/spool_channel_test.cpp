@@ -211,6 +211,61 @@ TEST_F(SpoolChannelTest, AZeroPresenceWordCountsAsNoAnswer) {
     EXPECT_EQ(traced("SetJob").size(), 1u);
 }
 
+// A printer that answers a document with a reply longer than the reader's
+// answer buffer: the port monitor publishes it and ends the job, the reads
+// find the value too large and take it for no answer, and the cancel finds
+// no job left.
+class OversizeReplyPrinter {
+public:
+    explicit OversizeReplyPrinter(const std::filesystem::path& socketPath)
+        : m_listener(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
+        EXPECT_EQ(::bind(m_listener.get(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        EXPECT_EQ(::listen(m_listener.get(), 1), 0);
+        m_thread = std::thread([this] { serveOnce(); });
+    }
+    ~OversizeReplyPrinter() { m_thread.join(); }
+
+private:
+    void serveOnce() {
+        pollfd entry{m_listener.get(), POLLIN, 0};
+        if (::poll(&entry, 1, 10000) != 1) return;
+        spool::FileDescriptor connection(::accept(m_listener.get(), nullptr, nullptr));
+        char buffer[256];
+        for (int reads = 0; reads < 100 && ::read(connection.get(), buffer, sizeof buffer) > 0; ++reads) {
+        }
+        std::vector<std::uint8_t> reply(300, 0);
+        reply[0] = 0x01;  // a valid first word, were the reply read at all
+        EXPECT_EQ(::send(connection.get(), reply.data(), reply.size(), MSG_NOSIGNAL), ssize_t(reply.size()));
+    }
+
+    spool::FileDescriptor m_listener;
+    std::thread m_thread;
+};
+
+TEST_F(SpoolChannelTest, AFailingCancelLeavesItsErrorNumberButNotItsCode) {
+    const auto socketPath = m_folder / "printer.sock";
+    installPrinter("T410", "USB001", "unix:" + socketPath.string());
+    const std::string name = "T410";
+    const PrinterTarget target = spoolerTarget(name);
+    Records records{};
+    std::int32_t systemError = -1;
+    {
+        OversizeReplyPrinter printer(socketPath);
+        EXPECT_EQ(DllGetPrinterParam(&target, records.param, records.adjust, records.address, &systemError),
+                  TG_ERR_PARAM_ANSWER);
+    }
+    EXPECT_EQ(systemError, ENOENT);
+    const auto fetches = traced("GetPrinterData");
+    EXPECT_EQ(fetches.size(), 3u);
+    for (const auto& fetch : fetches) EXPECT_EQ(fetch[3], std::to_string(ERANGE));
+    const auto cancels = traced("SetJob");
+    ASSERT_EQ(cancels.size(), 1u);
+    EXPECT_EQ(cancels[0][3], std::to_string(ENOENT));
+}
+
 TEST_F(SpoolChannelTest, UnknownPrinterGivesTheSpoolerErrorNumber) {
     installPrinter("T410", "USB001", "unix:" + (m_folder / "unused.sock").string());
     const std::string name = "T4100";
