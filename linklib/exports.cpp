@@ -22,7 +22,7 @@ constexpr std::size_t kStatusAnswerOverNetwork = 13;
 template <std::size_t N>
 std::int32_t deliver(const PrinterTarget& target, const char* documentName,
                      const std::array<std::uint8_t, N>& command, std::int32_t* systemError) {
-    const Exchange exchange{documentName, command.data(), command.size(), nullptr, 0, TG_OK};
+    const Exchange exchange{documentName, command.data(), command.size(), nullptr, 0, 0, TG_OK};
     return runExchange(target, exchange, systemError);
 }
 
@@ -38,7 +38,7 @@ TGLINK_API int32_t DllGetPrinterStatus(const PrinterTarget* target, int32_t* sta
     const auto command = statusRequestCommand();
     std::array<std::uint8_t, kStatusAnswerOverSpooler> answer{};
     const Exchange exchange{"Tgq4mon_DllGetStatus", command.data(), command.size(), answer.data(),
-                            answerLengthFor(*target, kStatusAnswerOverSpooler, kStatusAnswerOverNetwork),
+                            answerLengthFor(*target, kStatusAnswerOverSpooler, kStatusAnswerOverNetwork), 0,
                             TG_ERR_STATUS_ANSWER};
     const std::int32_t result = runExchange(*target, exchange, systemError);
     if (result != TG_OK) return result;
@@ -68,7 +68,7 @@ TGLINK_API int32_t DllGetPrinterParam(const PrinterTarget* target, int32_t* para
     const auto command = parameterRequestCommand();
     std::array<std::uint8_t, kParameterAnswerLength> answer{};
     const Exchange exchange{"Tgq4mon_DllGetParam", command.data(), command.size(), answer.data(),
-                            kParameterAnswerLength, TG_ERR_PARAM_ANSWER};
+                            kParameterAnswerLength, kParameterAnswerDecodedLength, TG_ERR_PARAM_ANSWER};
     const std::int32_t result = runExchange(*target, exchange, systemError);
     if (result != TG_OK) return result;
     if (!isValidParameterAnswer(answer)) return TG_ERR_PARAM_ANSWER;
@@ -101,7 +101,7 @@ TGLINK_API int32_t DllSetPrinterAdd(const PrinterTarget* target, const int32_t* 
     if (!isValidTarget(*target, CallKind::Writing)) return TG_ERR_TARGET;
     const AddressCommandBlock block =
         encodeAddressCommands(std::span<const std::int32_t, TG_ADDRESS_COUNT>(address, TG_ADDRESS_COUNT));
-    const Exchange exchange{"Tgq4mon_DllSetIP", block.bytes.data(), block.length, nullptr, 0, TG_OK};
+    const Exchange exchange{"Tgq4mon_DllSetIP", block.bytes.data(), block.length, nullptr, 0, 0, TG_OK};
     return runExchange(*target, exchange, systemError);
 }
 

@@ -10,7 +10,8 @@ std::int32_t networkExchange(const PrinterTarget& target, const Exchange& exchan
     if (!connection.open(target)) return TG_ERR_NETWORK;
     const bool exchanged =
         connection.discardInput() && connection.send(exchange.command, exchange.commandLength) &&
-        (exchange.answer == nullptr || connection.receiveAnswer(exchange.answer, exchange.answerLength));
+        (exchange.answer == nullptr ||
+         connection.receiveAnswer(exchange.answer, exchange.answerLength, exchange.shortestAnswer));
     // The connection is closed on every path; after a failure its result
     // does not change the code.
     const bool closed = connection.close();

@@ -12,6 +12,11 @@ namespace tglink {
 
 inline constexpr std::size_t kParameterAnswerLength = 228;
 
+// The answer bytes that are decoded (offsets 0 to 97, the port last). An
+// answer that ends before them cannot carry the settings: it is a message of
+// another kind, such as a status message the printer sent on its own.
+inline constexpr std::size_t kParameterAnswerDecodedLength = 98;
+
 // An answer is valid when its first 16-bit word (high byte first) is not 0.
 bool isValidParameterAnswer(std::span<const std::uint8_t, kParameterAnswerLength> answer);
 

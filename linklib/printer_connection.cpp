@@ -110,7 +110,7 @@ bool PrinterConnection::send(const std::uint8_t* bytes, std::size_t length) {
     return true;
 }
 
-bool PrinterConnection::receiveAnswer(std::uint8_t* answer, std::size_t capacity) {
+bool PrinterConnection::receiveAnswer(std::uint8_t* answer, std::size_t capacity, std::size_t shortest) {
     std::size_t receivedSoFar = 0;
     while (receivedSoFar < capacity) {
         if (awaitSocket(POLLIN, deadlineAfter(kReceiveWait)) != WaitResult::Ready) return false;
@@ -124,7 +124,7 @@ bool PrinterConnection::receiveAnswer(std::uint8_t* answer, std::size_t capacity
         receivedSoFar += static_cast<std::size_t>(received);
         switch (classifyAnswer(std::span<const std::uint8_t>(answer, receivedSoFar))) {
             case AnswerFraming::Complete:
-                return true;
+                return receivedSoFar >= shortest;
             case AnswerFraming::Malformed:
                 return false;
             case AnswerFraming::Incomplete:

@@ -32,8 +32,9 @@ public:
     // Hands all bytes to the socket, waiting up to 5 s each time it is full.
     bool send(const std::uint8_t* bytes, std::size_t length);
 
-    // Receives one answer ending in CR LF or LF NUL into `answer`.
-    bool receiveAnswer(std::uint8_t* answer, std::size_t capacity);
+    // Receives one answer ending in CR LF or LF NUL into `answer`. An answer
+    // that ends before `shortest` bytes is refused like a malformed one.
+    bool receiveAnswer(std::uint8_t* answer, std::size_t capacity, std::size_t shortest);
 
     // Shuts the sending side down, waits up to 20 s for the printer to close
     // its side, drops what is still queued and closes the socket. True only

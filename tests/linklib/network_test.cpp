@@ -233,6 +233,13 @@ TEST(NetworkChannel, AnswerFraming) {
         {"settings ending LF NUL", false, textBytes(parameterAnswerEndingLfNul), false, TG_OK},
         {"settings filling the buffer without an end", false, textBytes(fullParameterAnswer), false,
          TG_ERR_NETWORK},
+        // The port at offsets 96 and 97 is the last field that is decoded.
+        {"settings of 98 bytes", false, textBytes(std::string(96, 'A') + "\r\n"), false, TG_OK},
+        // A status message in place of the settings, as a printer that sends
+        // its status on its own may put in front of the answer: taken as the
+        // answer it would read back all-zero settings as a success.
+        {"settings answer that is a status message", false, hexBytes("01 02 30 30 0D 0A"), false, TG_ERR_NETWORK},
+        {"settings of 97 bytes", false, textBytes(std::string(95, 'A') + "\r\n"), false, TG_ERR_NETWORK},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -251,6 +258,9 @@ TEST(NetworkChannel, AnswerFraming) {
             Records r;
             result = r.read(target);
             systemError = r.systemError;
+            if (result != TG_OK) {
+                EXPECT_TRUE(r.allZero());
+            }
         }
         EXPECT_EQ(result, c.expected);
         // A printer that has closed may reset the client's closing handshake.

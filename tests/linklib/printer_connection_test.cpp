@@ -31,7 +31,7 @@ TEST(PrinterConnection, DropsInputThatCameBeforeTheCommand) {
     const auto command = statusRequestCommand();
     EXPECT_TRUE(connection.send(command.data(), command.size()));
     std::array<std::uint8_t, 13> answer{};
-    EXPECT_TRUE(connection.receiveAnswer(answer.data(), answer.size()));
+    EXPECT_TRUE(connection.receiveAnswer(answer.data(), answer.size(), 0));
     EXPECT_EQ(hexText(std::span(answer.data(), 6)), "01 02 30 37 0D 0A");
     EXPECT_TRUE(connection.close());
     EXPECT_EQ(systemError, 0);
