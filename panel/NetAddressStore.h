@@ -21,10 +21,12 @@ public:
     // holds fewer than 8 bytes (a cut-short file is never used in part).
     std::optional<NetAddress> Read() const;
 
-    // Replaces the file with the 8 bytes of address. The new content is
-    // written to a temporary file beside it and renamed into place, so the
-    // store is either the old or the new record, never a part of one.
-    // False when it could not be written; the old file is then untouched.
+    // Writes the 8 bytes of address into the file, created or emptied. An
+    // existing file is written in place, so it keeps its owner, permissions
+    // and links, and a folder that takes no new files does not stop it.
+    // False when the file could not be opened for writing (the old content
+    // is then untouched) or the bytes could not all be written. Neither
+    // opening waits for a peer when the name is a pipe.
     bool Write(const NetAddress &address) const;
 
 private:

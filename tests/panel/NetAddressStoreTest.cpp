@@ -6,9 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -164,4 +171,130 @@ TEST_F(NetAddressStoreFile, FailedWriteLeavesTheOldStore)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_directory.path()),
                             std::filesystem::directory_iterator()),
               1);
+}
+
+TEST_F(NetAddressStoreFile, ExistingFileKeepsItsPermissionsAndLinks)
+{
+    const std::vector<std::uint8_t> expected{10, 1, 2, 3, 0x20, 0x4E, 0, 0};
+
+    WriteFileBytes(m_file, {1, 2, 3, 4, 5, 6, 7, 8});
+    std::filesystem::permissions(m_file, std::filesystem::perms(0604));
+    ASSERT_TRUE(m_store.Write({{10, 1, 2, 3}, 20000}));
+    EXPECT_EQ(FileBytes(m_file), expected);
+    EXPECT_EQ(std::filesystem::status(m_file).permissions(), std::filesystem::perms(0604));
+
+    // A store that is a link to a shared file writes the shared file.
+    const std::filesystem::path shared = m_directory.path() / "shared";
+    std::filesystem::rename(m_file, shared);
+    std::filesystem::create_symlink(shared, m_file);
+    ASSERT_TRUE(m_store.Write({{10, 9, 9, 9}, 10000}));
+    EXPECT_TRUE(std::filesystem::is_symlink(m_file));
+    EXPECT_EQ(FileBytes(shared), (std::vector<std::uint8_t>{10, 9, 9, 9, 0x10, 0x27, 0, 0}));
+}
+
+namespace {
+
+// Makes a folder refuse new entries while it lives: by its permissions, or,
+// for a user whom permissions do not stop, by the immutable flag. refusing()
+// tells whether either worked on this system.
+class FolderWithoutNewEntries {
+public:
+    explicit FolderWithoutNewEntries(std::filesystem::path folder) : m_folder(std::move(folder))
+    {
+        ::chmod(m_folder.c_str(), 0555);
+        if (TakesNewEntries()) {
+            SetImmutable(true);
+        }
+        m_refusing = !TakesNewEntries();
+    }
+    ~FolderWithoutNewEntries()
+    {
+        if (m_immutable) {
+            SetImmutable(false);
+        }
+        ::chmod(m_folder.c_str(), 0755);
+    }
+    FolderWithoutNewEntries(const FolderWithoutNewEntries &) = delete;
+    FolderWithoutNewEntries &operator=(const FolderWithoutNewEntries &) = delete;
+
+    bool refusing() const { return m_refusing; }
+
+private:
+    bool TakesNewEntries() const
+    {
+        const std::filesystem::path probe = m_folder / "probe";
+        const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            return false;
+        }
+        ::close(fd);
+        ::unlink(probe.c_str());
+        return true;
+    }
+    void SetImmutable(bool on)
+    {
+        const int fd = ::open(m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) {
+            return;
+        }
+        int flags = 0;
+        if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            if (::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0) {
+                m_immutable = on;
+            }
+        }
+        ::close(fd);
+    }
+
+    std::filesystem::path m_folder;
+    bool m_immutable = false;
+    bool m_refusing = false;
+};
+
+} // namespace
+
+TEST_F(NetAddressStoreFile, FolderThatTakesNoNewFilesStillTakesTheExistingStore)
+{
+    const std::filesystem::path folder = m_directory.path() / "protected";
+    std::filesystem::create_directory(folder);
+    const NetAddressStore existing(folder / "SetIP");
+    ASSERT_TRUE(existing.Write({{10, 1, 2, 3}, 20000}));
+    const NetAddressStore missing(folder / "other" );
+    {
+        const FolderWithoutNewEntries protect(folder);
+        if (!protect.refusing()) {
+            GTEST_SKIP() << "no way to make a folder refuse new files here";
+        }
+        EXPECT_TRUE(existing.Write({{10, 4, 5, 6}, 30000}));
+        EXPECT_FALSE(missing.Write({{10, 4, 5, 6}, 30000}));
+    }
+    EXPECT_EQ(existing.Read(), (NetAddress{{10, 4, 5, 6}, 30000}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+}
+
+TEST_F(NetAddressStoreFile, PipeInPlaceOfTheStoreNeverHoldsTheCaller)
+{
+    ASSERT_EQ(::mkfifo(m_file.c_str(), 0600), 0);
+    constexpr auto kPatience = std::chrono::seconds(10);
+
+    // Reading: nothing, at once. Should it wait for a writer after all, a
+    // writer is let in so that the test ends.
+    auto read = std::async(std::launch::async, [this] { return m_store.Read(); });
+    if (read.wait_for(kPatience) != std::future_status::ready) {
+        ADD_FAILURE() << "reading waited for a writer";
+        const int writer = ::open(m_file.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        ::close(writer);
+    }
+    EXPECT_FALSE(read.get());
+
+    // Writing: refused, at once; a reader is let in should it wait.
+    auto write = std::async(std::launch::async, [this] { return m_store.Write({{10, 1, 2, 3}, 20000}); });
+    if (write.wait_for(kPatience) != std::future_status::ready) {
+        ADD_FAILURE() << "writing waited for a reader";
+        const int reader = ::open(m_file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        write.wait();
+        ::close(reader);
+    }
+    EXPECT_FALSE(write.get());
 }
