@@ -124,8 +124,9 @@ TEST_F(NetAddressDialog, ConfirmingTakesFiveCharactersAndTheRange10000To65535)
         m_script.expectModal<CNetAddressDlg>(IDD_NET_ADDRESS, [&](CNetAddressDlg &dlg) {
             Enter(dlg, {10, 9, 8, 7}, c.field);
             Click(dlg, ui::IDOK);
-            if (!c.stored) { // still open, focus on the port field
+            if (!c.stored) { // still open, focus on the port field with its text selected
                 EXPECT_EQ(dlg.window()->focusWidget(), dlg.GetDlgItem(IDC_NET_PORT_NUMBER));
+                EXPECT_EQ(dlg.GetDlgItemAs<QLineEdit>(IDC_NET_PORT_NUMBER)->selectedText(), c.field);
                 Click(dlg, ui::IDCANCEL);
             }
         });

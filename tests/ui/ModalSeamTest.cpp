@@ -117,6 +117,9 @@ TEST_F(ModalSeamTest, HandlerThatRefusesKeepsTheDialogOpen) {
     QTest::keyClick(portOf(dlg), Qt::Key_Return);
     ASSERT_NE(dlg.window(), nullptr);
     EXPECT_EQ(dlg.window()->focusWidget(), portOf(dlg));
+    portOf(dlg)->setText(QStringLiteral("9999"));
+    dlg.GotoDlgCtrl(sample::kPort);
+    EXPECT_EQ(portOf(dlg)->selectedText(), QStringLiteral("9999")) << "typing replaces the refused text";
     portOf(dlg)->setText(QStringLiteral("40000"));
     dlg.OnOK();
   });

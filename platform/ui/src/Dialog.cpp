@@ -1,6 +1,7 @@
 #include "ui/Dialog.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "ControlText.h"
@@ -174,6 +175,11 @@ std::string Dialog::GetDlgItemText(int id) const {
 void Dialog::GotoDlgCtrl(int id) {
   if (QWidget* control = GetDlgItem(id)) {
     control->setFocus();
+    // As the dialog manager does, an edit field reached this way has its
+    // whole text selected, so that typing replaces it.
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+      edit->selectAll();
+    }
   }
 }
 

@@ -81,7 +81,8 @@ class Dialog {
   void SetDlgItemText(int id, const std::string& text);
   std::string GetDlgItemText(int id) const;
 
-  // Gives the keyboard focus to the control with that id.
+  // Gives the keyboard focus to the control with that id; the whole text of
+  // an edit field is selected.
   void GotoDlgCtrl(int id);
 
   // Base units of the dialog's font, and a dialog-unit rectangle in pixels.
