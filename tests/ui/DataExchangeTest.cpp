@@ -2,13 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QRadioButton>
 
 #include "SampleTemplates.h"
 #include "ui/DataExchange.h"
 #include "ui/Dialog.h"
+#include "ui/MessageBox.h"
 #include "ui/RadioGroup.h"
+#include "ui/UiScript.h"
 
 namespace {
 
@@ -147,15 +150,24 @@ TEST_F(DataExchangeTest, IntegerFieldFailsClearlyOnAnythingButAWholeNumber) {
       {"2147483647", true, 2147483647}, {"2147483648", false, 5}, {"-", false, 5},
   };
   auto* count = dialog.GetDlgItemAs<QLineEdit>(sample::kCount);
+  std::vector<std::string> failures;
+  ui::UiScript script([&](const std::string& m) { failures.push_back(m); });
   for (const auto& c : cases) {
     dialog.m_count = 5;
     count->setText(QString::fromUtf8(c.text));
+    if (!c.accepted) {  // the framework's own message, then the field with its text selected
+      script.expectMessage(std::string(ui::DataExchange::kIntegerExpected), ui::IDOK);
+    }
     EXPECT_EQ(dialog.UpdateData(true), c.accepted) << c.text;
     EXPECT_EQ(dialog.m_count, c.value) << c.text;
     if (!c.accepted) {
       EXPECT_EQ(dialog.window()->focusWidget(), count) << c.text;
+      EXPECT_EQ(count->selectedText(), count->text()) << c.text;
+      EXPECT_EQ(script.shownMessages().back().title, QCoreApplication::applicationName().toStdString());
+      EXPECT_EQ(script.shownMessages().back().style, ui::MB_OK | ui::MB_ICONEXCLAMATION);
     }
   }
+  EXPECT_TRUE(failures.empty());
   dialog.m_count = -12;
   dialog.UpdateData(false);
   EXPECT_EQ(count->text(), QStringLiteral("-12"));

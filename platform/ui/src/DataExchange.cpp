@@ -1,11 +1,13 @@
 #include "ui/DataExchange.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QRadioButton>
 
 #include "ControlText.h"
 #include "ui/Dialog.h"
+#include "ui/MessageBox.h"
 #include "ui/NumberText.h"
 #include "ui/RadioGroup.h"
 
@@ -68,6 +70,8 @@ void DataExchange::Integer(int controlId, int& value) {
     value = *parsed;
   } else if (m_failedControlId == 0) {
     m_failedControlId = controlId;
+    MessageBox(std::string(kIntegerExpected), QCoreApplication::applicationName().toStdString(),
+               MB_OK | MB_ICONEXCLAMATION, m_dialog.window());
   }
 }
 

@@ -3,6 +3,7 @@
 // Dialog::UpdateData through the dialog's DoDataExchange.
 
 #include <string>
+#include <string_view>
 
 namespace ui {
 
@@ -10,6 +11,9 @@ class Dialog;
 
 class DataExchange {
  public:
+  // The framework's message for a field that holds no integer.
+  static constexpr std::string_view kIntegerExpected = "整数を入力してください。";
+
   DataExchange(Dialog& dialog, bool saveAndValidate);
 
   // True: controls -> members; false: members -> controls.
@@ -26,8 +30,11 @@ class DataExchange {
   void Text(int controlId, std::string& text);
 
   // Integer field. Saving accepts optional blanks around an optional sign and
-  // decimal digits within the int range; anything else fails the exchange
-  // (failed(), failedControlId()) and leaves value unchanged.
+  // decimal digits within the int range; anything else leaves value
+  // unchanged and fails the exchange (failed(), failedControlId()). The first
+  // failing field of an exchange is reported to the user with the
+  // framework's own message box (kIntegerExpected, titled with the
+  // application's name, exclamation icon).
   void Integer(int controlId, int& value);
 
   // Drop-down list: saving gives the selected item's text or an empty text;
