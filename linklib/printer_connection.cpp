@@ -25,6 +25,8 @@ constexpr std::size_t kScratchSize = 8195;
 constexpr milliseconds kSendWait{5000};
 constexpr milliseconds kReceiveWait{5000};
 constexpr milliseconds kCloseWait{20000};
+// How long stale input may keep coming before the printer is given up.
+constexpr milliseconds kDiscardWait{5000};
 // How long a connection attempt may take: the time a connect takes to give up
 // on a host that does not answer (three SYN attempts, 3 + 6 + 12 s).
 constexpr milliseconds kConnectWait{21000};
@@ -81,8 +83,9 @@ bool PrinterConnection::connectSocket(const PrinterTarget& target) {
 }
 
 bool PrinterConnection::discardInput() {
+    const Deadline giveUp = deadlineAfter(kDiscardWait);
     std::uint8_t scratch[kScratchSize];
-    for (;;) {
+    while (std::chrono::steady_clock::now() < giveUp) {
         const WaitResult pending = awaitSocket(POLLIN, deadlineAfter(milliseconds{0}));
         if (pending != WaitResult::Ready) return pending == WaitResult::TimedOut;
         const ssize_t received = ::recv(m_socket, scratch, sizeof scratch, 0);
@@ -93,6 +96,7 @@ bool PrinterConnection::discardInput() {
             return false;
         }
     }
+    return false;  // the printer never stopped sending
 }
 
 bool PrinterConnection::send(const std::uint8_t* bytes, std::size_t length) {

@@ -26,7 +26,8 @@ public:
     // A failed open leaves nothing open.
     bool open(const PrinterTarget& target);
 
-    // Reads and drops whatever the printer sent before the command.
+    // Reads and drops whatever the printer sent before the command; fails when
+    // the printer is still sending after 5 s.
     bool discardInput();
 
     // Hands all bytes to the socket, waiting up to 5 s each time it is full.
