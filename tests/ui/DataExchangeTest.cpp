@@ -154,6 +154,7 @@ TEST_F(DataExchangeTest, IntegerFieldFailsClearlyOnAnythingButAWholeNumber) {
   ui::UiScript script([&](const std::string& m) { failures.push_back(m); });
   for (const auto& c : cases) {
     dialog.m_count = 5;
+    dialog.m_direction = "before";
     count->setText(QString::fromUtf8(c.text));
     if (!c.accepted) {  // the framework's own message, then the field with its text selected
       script.expectMessage(std::string(ui::DataExchange::kIntegerExpected), ui::IDOK);
@@ -165,6 +166,7 @@ TEST_F(DataExchangeTest, IntegerFieldFailsClearlyOnAnythingButAWholeNumber) {
       EXPECT_EQ(count->selectedText(), count->text()) << c.text;
       EXPECT_EQ(script.shownMessages().back().title, QCoreApplication::applicationName().toStdString());
       EXPECT_EQ(script.shownMessages().back().style, ui::MB_OK | ui::MB_ICONEXCLAMATION);
+      EXPECT_EQ(dialog.m_direction, "before") << "a field after the refused one was taken";
     }
   }
   EXPECT_TRUE(failures.empty());

@@ -16,6 +16,9 @@ namespace ui {
 DataExchange::DataExchange(Dialog& dialog, bool saveAndValidate) : m_dialog(dialog), m_saving(saveAndValidate) {}
 
 void DataExchange::Radio(int firstButtonId, int& index) {
+  if (stopped()) {
+    return;
+  }
   const DialogTemplate* dialogTemplate = m_dialog.dialogTemplate();
   if (dialogTemplate == nullptr) {
     return;
@@ -54,6 +57,9 @@ void DataExchange::Radio(int firstButtonId, int& index) {
 }
 
 void DataExchange::Text(int controlId, std::string& text) {
+  if (stopped()) {
+    return;
+  }
   if (m_saving) {
     text = m_dialog.GetDlgItemText(controlId);
   } else {
@@ -66,9 +72,12 @@ void DataExchange::Integer(int controlId, int& value) {
     m_dialog.SetDlgItemText(controlId, std::to_string(value));
     return;
   }
+  if (stopped()) {
+    return;
+  }
   if (const auto parsed = parseInteger(m_dialog.GetDlgItemText(controlId))) {
     value = *parsed;
-  } else if (m_failedControlId == 0) {
+  } else {
     m_failedControlId = controlId;
     MessageBox(std::string(kIntegerExpected), QCoreApplication::applicationName().toStdString(),
                MB_OK | MB_ICONEXCLAMATION, m_dialog.window());
@@ -76,6 +85,9 @@ void DataExchange::Integer(int controlId, int& value) {
 }
 
 void DataExchange::ComboText(int controlId, std::string& text) {
+  if (stopped()) {
+    return;
+  }
   if (m_saving) {
     text = controlText(m_dialog.GetDlgItemAs<QComboBox>(controlId));
   } else if (auto* combo = m_dialog.GetDlgItemAs<QComboBox>(controlId)) {

@@ -31,10 +31,11 @@ class DataExchange {
 
   // Integer field. Saving accepts optional blanks around an optional sign and
   // decimal digits within the int range; anything else leaves value
-  // unchanged and fails the exchange (failed(), failedControlId()). The first
-  // failing field of an exchange is reported to the user with the
-  // framework's own message box (kIntegerExpected, titled with the
-  // application's name, exclamation icon).
+  // unchanged and fails the exchange (failed(), failedControlId()): the field
+  // is reported to the user with the framework's own message box
+  // (kIntegerExpected, titled with the application's name, exclamation icon)
+  // and the fields after it are not taken, so no member changes behind a
+  // refused one.
   void Integer(int controlId, int& value);
 
   // Drop-down list: saving gives the selected item's text or an empty text;
@@ -42,6 +43,8 @@ class DataExchange {
   void ComboText(int controlId, std::string& text);
 
   bool failed() const { return m_failedControlId != 0; }
+  // A saving exchange stops at its first failing field.
+  bool stopped() const { return m_saving && failed(); }
   int failedControlId() const { return m_failedControlId; }
 
  private:
