@@ -1,13 +1,18 @@
 #include "CPanelApp.h"
 
+#include "PanelMessages.h"
 #include "PanelTemplates.h"
 
 #include <ui/ApplicationSetup.h>
+
+#include <QApplication>
 
 CPanelApp::CPanelApp(QApplication &application) : m_application(application) {}
 
 bool CPanelApp::InitInstance()
 {
+    // The framework titles its own message boxes with the application's name.
+    m_application.setApplicationName(QString::fromUtf8(kMsgTitle.data(), static_cast<qsizetype>(kMsgTitle.size())));
     ui::setUpApplication(m_application);
     RegisterPanelTemplates();
 
