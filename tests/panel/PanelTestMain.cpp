@@ -3,6 +3,7 @@
 #include "PanelTemplates.h"
 
 #include <gtest/gtest.h>
+#include <ui/UiScript.h>
 
 #include <QApplication>
 
@@ -14,5 +15,8 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     RegisterPanelTemplates();
     ::testing::InitGoogleTest(&argc, argv);
+    // A box or dialog that a test did not script fails that test at once and
+    // gets its escape answer, instead of waiting for a user who never comes.
+    ui::UiScript unscripted([](const std::string &message) { ADD_FAILURE() << "not scripted: " << message; });
     return RUN_ALL_TESTS();
 }

@@ -93,6 +93,21 @@ TEST_F(MessageScriptTest, ExpectationLeftOverFailsWhenTheScriptEnds) {
   EXPECT_NE(failures[0].find("来なかった"), std::string::npos);
 }
 
+TEST_F(MessageScriptTest, InnerScriptAnswersAndItsEndHandsBackToTheOuterOne) {
+  std::vector<std::string> innerFailures;
+  {
+    ui::UiScript inner([&](const std::string& m) { innerFailures.push_back(m); });
+    inner.expectMessage("内側", ui::IDYES);
+    EXPECT_EQ(ui::MessageBox("内側", "t", ui::MB_YESNO), ui::IDYES);
+    EXPECT_EQ(ui::MessageBox("予期しない", "t", ui::MB_YESNO), ui::IDNO);
+  }
+  EXPECT_EQ(innerFailures.size(), 1u);
+  EXPECT_TRUE(failures.empty()) << "the outer script saw nothing while the inner one ran";
+  EXPECT_EQ(ui::UiScript::active(), &*script);
+  EXPECT_EQ(ui::MessageBox("外側", "t", ui::MB_OKCANCEL), ui::IDCANCEL);
+  EXPECT_EQ(failures.size(), 1u);
+}
+
 // The real box, answered by a button press from the event loop it runs.
 struct RealBoxRun {
   int result = 0;

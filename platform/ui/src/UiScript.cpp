@@ -23,10 +23,8 @@ Expectation takeFirst(std::vector<Expectation>& queue) {
 
 }  // namespace
 
-UiScript::UiScript(FailureReporter reporter) : m_reportFailure(std::move(reporter)) {
-  if (activeScript() != nullptr) {
-    reportFailure("a UiScript is already active");
-  }
+UiScript::UiScript(FailureReporter reporter)
+    : m_reportFailure(std::move(reporter)), m_outer(activeScript()) {
   activeScript() = this;
 }
 
@@ -41,7 +39,7 @@ UiScript::~UiScript() {
     reportFailure(std::to_string(m_fileDialogs.size()) + " expected file dialog(s) never shown");
   }
   if (activeScript() == this) {
-    activeScript() = nullptr;
+    activeScript() = m_outer;
   }
 }
 

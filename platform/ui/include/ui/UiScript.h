@@ -16,8 +16,10 @@
 // dialog that appears with nothing queued, or with another text or template
 // id, is reported to the failure reporter and answered with its escape result
 // (IDCANCEL where possible), so the test fails instead of hanging. Whatever is
-// still queued when the script ends is reported too. Only one script may be
-// active at a time; the user-interface thread only.
+// still queued when the script ends is reported too. Scripts nest: the newest
+// one answers, and its end makes the one before it active again, so a test
+// program can keep an empty outer script that fails every box or dialog a
+// test did not script. The user-interface thread only.
 
 #include <functional>
 #include <optional>
@@ -106,6 +108,7 @@ class UiScript {
   std::vector<int> m_shownDialogs;
   std::optional<int> m_exitStatus;
   std::optional<ProcessExit> m_heldExit;
+  UiScript* m_outer;  // the script that was active before this one
 };
 
 template <class DialogClass>
