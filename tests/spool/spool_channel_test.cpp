@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -159,37 +160,34 @@ TEST_F(SpoolChannelTest, UnansweredReadFetchesThreeTimesAndCancelsTheJob) {
     EXPECT_EQ(records.param[0], 0);
 }
 
-// A printer behind a port monitor that publishes a value whose presence word
-// is zero (with a plausible answer behind it) and sends no reply itself.
-class ZeroPresencePrinter {
+// A printer on a Unix socket that takes one document and then does what the
+// test asks with the connection (answer, or act behind the port monitor's back).
+class OneDocumentPrinter {
 public:
-    ZeroPresencePrinter(const std::filesystem::path& socketPath, const std::filesystem::path& root,
-                        std::string printerName)
-        : m_listener(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    OneDocumentPrinter(const std::filesystem::path& socketPath, std::function<void(int connection)> afterDocument)
+        : m_listener(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)), m_afterDocument(std::move(afterDocument)) {
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
         EXPECT_EQ(::bind(m_listener.get(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
         EXPECT_EQ(::listen(m_listener.get(), 1), 0);
-        m_thread = std::thread([this, root, printerName] { serveOnce(root, printerName); });
+        m_thread = std::thread([this] { serveOnce(); });
     }
-    ~ZeroPresencePrinter() { m_thread.join(); }
+    ~OneDocumentPrinter() { m_thread.join(); }
 
 private:
-    void serveOnce(const std::filesystem::path& root, const std::string& printerName) {
+    void serveOnce() {
         pollfd entry{m_listener.get(), POLLIN, 0};
         if (::poll(&entry, 1, 10000) != 1) return;
         spool::FileDescriptor connection(::accept(m_listener.get(), nullptr, nullptr));
         char buffer[256];
         for (int reads = 0; reads < 100 && ::read(connection.get(), buffer, sizeof buffer) > 0; ++reads) {
         }
-        std::vector<std::uint8_t> value(8 + 228, 0);
-        value[8] = 0x12;  // a non-zero first word: a valid answer but for the presence word
-        const spool::SpoolStore store{spool::SpoolRoot(root)};
-        EXPECT_EQ(store.writeDataValue({printerName, "GetDevRes," + printerName + ",", value}), 0);
+        m_afterDocument(connection.get());
     }
 
     spool::FileDescriptor m_listener;
+    std::function<void(int)> m_afterDocument;
     std::thread m_thread;
 };
 
@@ -201,7 +199,14 @@ TEST_F(SpoolChannelTest, AZeroPresenceWordCountsAsNoAnswer) {
     Records records{};
     std::int32_t systemError = -1;
     {
-        ZeroPresencePrinter printer(socketPath, m_root, name);
+        // The port monitor's value is replaced, behind its back, by one whose
+        // presence word is zero with a plausible answer behind it.
+        OneDocumentPrinter printer(socketPath, [this, name](int) {
+            std::vector<std::uint8_t> value(8 + 228, 0);
+            value[8] = 0x12;  // a non-zero first word: a valid answer but for the presence word
+            const spool::SpoolStore store{spool::SpoolRoot(m_root)};
+            EXPECT_EQ(store.writeDataValue({name, "GetDevRes," + name + ",", value}), 0);
+        });
         EXPECT_EQ(DllGetPrinterParam(&target, records.param, records.adjust, records.address, &systemError),
                   TG_ERR_PARAM_ANSWER);
     }
@@ -211,40 +216,6 @@ TEST_F(SpoolChannelTest, AZeroPresenceWordCountsAsNoAnswer) {
     EXPECT_EQ(traced("SetJob").size(), 1u);
 }
 
-// A printer that answers a document with a reply longer than the reader's
-// answer buffer: the port monitor publishes it and ends the job, the reads
-// find the value too large and take it for no answer, and the cancel finds
-// no job left.
-class OversizeReplyPrinter {
-public:
-    explicit OversizeReplyPrinter(const std::filesystem::path& socketPath)
-        : m_listener(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
-        EXPECT_EQ(::bind(m_listener.get(), reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        EXPECT_EQ(::listen(m_listener.get(), 1), 0);
-        m_thread = std::thread([this] { serveOnce(); });
-    }
-    ~OversizeReplyPrinter() { m_thread.join(); }
-
-private:
-    void serveOnce() {
-        pollfd entry{m_listener.get(), POLLIN, 0};
-        if (::poll(&entry, 1, 10000) != 1) return;
-        spool::FileDescriptor connection(::accept(m_listener.get(), nullptr, nullptr));
-        char buffer[256];
-        for (int reads = 0; reads < 100 && ::read(connection.get(), buffer, sizeof buffer) > 0; ++reads) {
-        }
-        std::vector<std::uint8_t> reply(300, 0);
-        reply[0] = 0x01;  // a valid first word, were the reply read at all
-        EXPECT_EQ(::send(connection.get(), reply.data(), reply.size(), MSG_NOSIGNAL), ssize_t(reply.size()));
-    }
-
-    spool::FileDescriptor m_listener;
-    std::thread m_thread;
-};
-
 TEST_F(SpoolChannelTest, AFailingCancelLeavesItsErrorNumberButNotItsCode) {
     const auto socketPath = m_folder / "printer.sock";
     installPrinter("T410", "USB001", "unix:" + socketPath.string());
@@ -253,7 +224,14 @@ TEST_F(SpoolChannelTest, AFailingCancelLeavesItsErrorNumberButNotItsCode) {
     Records records{};
     std::int32_t systemError = -1;
     {
-        OversizeReplyPrinter printer(socketPath);
+        // A reply longer than the reader's answer buffer: the port monitor
+        // publishes it and ends the job, the reads find the value too large and
+        // take it for no answer, and the cancel finds no job left.
+        OneDocumentPrinter printer(socketPath, [](int connection) {
+            std::vector<std::uint8_t> reply(300, 0);
+            reply[0] = 0x01;  // a valid first word, were the reply read at all
+            EXPECT_EQ(::send(connection, reply.data(), reply.size(), MSG_NOSIGNAL), ssize_t(reply.size()));
+        });
         EXPECT_EQ(DllGetPrinterParam(&target, records.param, records.adjust, records.address, &systemError),
                   TG_ERR_PARAM_ANSWER);
     }
