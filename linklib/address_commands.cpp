@@ -18,7 +18,8 @@ public:
     void byte(std::uint8_t value) { m_block.bytes[m_block.length++] = value; }
 
     void text(std::string_view characters) {
-        for (char c : characters) byte(static_cast<std::uint8_t>(c));
+        for (char c : characters)
+            byte(static_cast<std::uint8_t>(c));
     }
 
     void threeDigits(std::uint8_t value) {
@@ -49,7 +50,8 @@ void addressCommand(BlockWriter& writer, std::string_view head, std::int32_t ele
     writer.text(head);
     const auto bytes = addressBytes(element);
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (i > 0) writer.byte(',');
+        if (i > 0)
+            writer.byte(',');
         writer.threeDigits(bytes[i]);
     }
     writer.endCommand();

@@ -5,8 +5,8 @@ namespace tglink {
 
 std::array<std::uint8_t, kAdjustmentCommandLength> encodeAdjustmentCommand(
     std::span<const std::int32_t, TG_ADJUST_COUNT> adjust) {
-    std::array<std::uint8_t, kAdjustmentCommandLength> command{
-        0x1B, 'K', 'V', 'T', ';', 'Z', '2', ';', '2', ','};
+    std::array<std::uint8_t, kAdjustmentCommandLength> command{0x1B, 'K', 'V', 'T', ';',
+                                                               'Z',  '2', ';', '2', ','};
     command[10] = static_cast<std::uint8_t>(adjust[TG_thermalDensity] & 0xFF);
     command[11] = static_cast<std::uint8_t>(adjust[TG_transferDensity] & 0xFF);
     std::size_t offset = 12;

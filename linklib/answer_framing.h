@@ -8,7 +8,11 @@
 
 namespace tglink {
 
-enum class AnswerFraming { Incomplete, Complete, Malformed };
+enum class AnswerFraming {
+    Incomplete,
+    Complete,
+    Malformed
+};
 
 AnswerFraming classifyAnswer(std::span<const std::uint8_t> received);
 

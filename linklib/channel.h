@@ -14,10 +14,10 @@ struct Exchange {
     const char* documentName;     // spooler document name of the operation
     const std::uint8_t* command;  // command bytes, final NUL included
     std::size_t commandLength;
-    std::uint8_t* answer;         // caller-owned and zero-filled; null when no answer is read
-    std::size_t answerLength;     // answer bytes the channel may place in `answer`
-    std::size_t shortestAnswer;   // a network answer that ends before this many bytes is refused
-    std::int32_t noAnswerCode;    // result when the spooler yields no answer (-20 or -30)
+    std::uint8_t* answer;        // caller-owned and zero-filled; null when no answer is read
+    std::size_t answerLength;    // answer bytes the channel may place in `answer`
+    std::size_t shortestAnswer;  // a network answer that ends before this many bytes is refused
+    std::int32_t noAnswerCode;   // result when the spooler yields no answer (-20 or -30)
 };
 
 // Delivers the command as a spooler document and, for a reading exchange,

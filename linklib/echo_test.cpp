@@ -1,8 +1,8 @@
 #include "echo_test.h"
-#include "system_error.h"
 
 #include "icmp_api.h"
 #include "library_loader.h"
+#include "system_error.h"
 
 #include <cerrno>
 #include <cstring>
@@ -24,11 +24,13 @@ struct EchoModule {
 
     bool load() {
         module = winload::LoadLibraryA("ICMP.DLL");
-        if (module == nullptr) return false;
+        if (module == nullptr)
+            return false;
         createFile = reinterpret_cast<IcmpCreateFileFn>(winload::GetProcAddress(module, "IcmpCreateFile"));
         closeHandle = reinterpret_cast<IcmpCloseHandleFn>(winload::GetProcAddress(module, "IcmpCloseHandle"));
         sendEcho = reinterpret_cast<IcmpSendEchoFn>(winload::GetProcAddress(module, "IcmpSendEcho"));
-        if (createFile != nullptr && closeHandle != nullptr && sendEcho != nullptr) return true;
+        if (createFile != nullptr && closeHandle != nullptr && sendEcho != nullptr)
+            return true;
         const int lookupError = errno;
         winload::FreeLibrary(module);
         errno = lookupError;
@@ -38,7 +40,8 @@ struct EchoModule {
 
 // The error number to keep after a failed echo: none for a missing reply.
 void recordEchoFailure(std::int32_t* systemError, int errorNumber) {
-    if (errorNumber != ETIMEDOUT) recordSystemError(systemError, errorNumber);
+    if (errorNumber != ETIMEDOUT)
+        recordSystemError(systemError, errorNumber);
 }
 
 }  // namespace
@@ -61,8 +64,8 @@ bool echoTestPasses(const std::uint8_t (&address)[4], std::int32_t* systemError)
     IpOptionInformation options{};
     options.Ttl = kEchoTimeToLive;
     IcmpEchoReply reply[1]{};
-    const std::uint32_t replies = echo.sendEcho(handle, destination, nullptr, 0, &options, reply,
-                                                sizeof reply, kEchoTimeoutMs);
+    const std::uint32_t replies =
+        echo.sendEcho(handle, destination, nullptr, 0, &options, reply, sizeof reply, kEchoTimeoutMs);
     const int sendError = errno;
 
     echo.closeHandle(handle);

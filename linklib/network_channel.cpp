@@ -7,7 +7,8 @@ namespace tglink {
 std::int32_t networkExchange(const PrinterTarget& target, const Exchange& exchange,
                              std::int32_t* systemError) {
     PrinterConnection connection(systemError);
-    if (!connection.open(target)) return TG_ERR_NETWORK;
+    if (!connection.open(target))
+        return TG_ERR_NETWORK;
     const bool exchanged =
         connection.discardInput() && connection.send(exchange.command, exchange.commandLength) &&
         (exchange.answer == nullptr ||

@@ -1,6 +1,7 @@
 // Decodes the parameter answer into PrinterParam, PrinterAdjust and
 // PrinterAddress.
 #include "parameter_answer.h"
+
 #include "parameter_bits.h"
 
 #include <algorithm>
@@ -20,7 +21,9 @@ constexpr std::size_t kRarp = 83;
 constexpr std::size_t kAddressBytes = 84;
 constexpr std::size_t kPort = 96;
 
-bool bitSet(std::uint8_t byte, int bit) { return ((byte >> bit) & 1) != 0; }
+bool bitSet(std::uint8_t byte, int bit) {
+    return ((byte >> bit) & 1) != 0;
+}
 
 std::int32_t signedByte(std::uint8_t byte) {
     return byte < 0x80 ? std::int32_t{byte} : std::int32_t{byte} - 0x100;

@@ -10,10 +10,17 @@
 
 namespace tglink {
 
-enum class ParameterByte { P0, P1, P2 };
+enum class ParameterByte {
+    P0,
+    P1,
+    P2
+};
 
 // How a two-way element sets its bit: only the value 1, or any non-zero value.
-enum class BitRule { WhenOne, WhenNonZero };
+enum class BitRule {
+    WhenOne,
+    WhenNonZero
+};
 
 struct TwoWayBit {
     PrinterParamElement element;
@@ -58,6 +65,8 @@ inline constexpr std::array<ThreeWayBits, 5> kThreeWayBits{{
 inline constexpr std::array<std::size_t, 3> kCommandByteOffset{10, 11, 14};
 inline constexpr std::array<std::size_t, 3> kAnswerByteOffset{34, 35, 38};
 
-constexpr std::size_t indexOf(ParameterByte byte) { return static_cast<std::size_t>(byte); }
+constexpr std::size_t indexOf(ParameterByte byte) {
+    return static_cast<std::size_t>(byte);
+}
 
 }  // namespace tglink

@@ -14,8 +14,8 @@ bool twoWayBitSet(std::int32_t value, BitRule rule) {
 
 std::array<std::uint8_t, kParameterCommandLength> encodeParameterCommand(
     std::span<const std::int32_t, TG_PARAM_COUNT> param) {
-    std::array<std::uint8_t, kParameterCommandLength> command{
-        0x1B, 'K', 'V', 'T', ';', 'Z', '2', ';', '1', ','};
+    std::array<std::uint8_t, kParameterCommandLength> command{0x1B, 'K', 'V', 'T', ';',
+                                                              'Z',  '2', ';', '1', ','};
     for (const TwoWayBit& entry : kTwoWayBits) {
         if (twoWayBitSet(param[entry.element], entry.rule)) {
             command[kCommandByteOffset[indexOf(entry.byte)]] |= static_cast<std::uint8_t>(1u << entry.bit);

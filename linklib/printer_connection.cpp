@@ -1,4 +1,5 @@
 #include "printer_connection.h"
+
 #include "answer_framing.h"
 #include "echo_test.h"
 #include "socket_wait.h"
@@ -37,23 +38,28 @@ bool wouldBlock(int errorNumber) {
 
 }  // namespace
 
-void PrinterConnection::recordError(int errorNumber) { recordSystemError(m_systemError, errorNumber); }
+void PrinterConnection::recordError(int errorNumber) {
+    recordSystemError(m_systemError, errorNumber);
+}
 
 WaitResult PrinterConnection::awaitSocket(short events, Deadline deadline) {
     const WaitResult result = waitForSocket(m_socket, events, deadline);
-    if (result == WaitResult::Failed) recordError(errno);
+    if (result == WaitResult::Failed)
+        recordError(errno);
     return result;
 }
 
 bool PrinterConnection::open(const PrinterTarget& target) {
-    if (!echoTestPasses(target.ipAddress, m_systemError)) return false;
+    if (!echoTestPasses(target.ipAddress, m_systemError))
+        return false;
     // Linux sockets need no socket-layer start-up; the socket is all there is.
     m_socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, IPPROTO_TCP);
     if (m_socket < 0) {
         recordError(errno);
         return false;
     }
-    if (connectSocket(target)) return true;
+    if (connectSocket(target))
+        return true;
     ::close(m_socket);
     m_socket = -1;
     return false;
@@ -64,17 +70,21 @@ bool PrinterConnection::connectSocket(const PrinterTarget& target) {
     printer.sin_family = AF_INET;
     std::memcpy(&printer.sin_addr.s_addr, target.ipAddress, 4);
     printer.sin_port = htons(static_cast<std::uint16_t>(target.port & 0xFFFF));
-    if (::connect(m_socket, reinterpret_cast<const sockaddr*>(&printer), sizeof printer) == 0) return true;
+    if (::connect(m_socket, reinterpret_cast<const sockaddr*>(&printer), sizeof printer) == 0)
+        return true;
     if (errno != EINPROGRESS) {
         recordError(errno);
         return false;
     }
     const WaitResult connected = awaitSocket(POLLOUT, deadlineAfter(kConnectWait));
-    if (connected == WaitResult::TimedOut) recordError(ETIMEDOUT);
-    if (connected != WaitResult::Ready) return false;
+    if (connected == WaitResult::TimedOut)
+        recordError(ETIMEDOUT);
+    if (connected != WaitResult::Ready)
+        return false;
     int connectError = 0;
     socklen_t size = sizeof connectError;
-    if (getsockopt(m_socket, SOL_SOCKET, SO_ERROR, &connectError, &size) != 0) connectError = errno;
+    if (getsockopt(m_socket, SOL_SOCKET, SO_ERROR, &connectError, &size) != 0)
+        connectError = errno;
     if (connectError != 0) {
         recordError(connectError);
         return false;
@@ -87,11 +97,14 @@ bool PrinterConnection::discardInput() {
     std::uint8_t scratch[kScratchSize];
     while (std::chrono::steady_clock::now() < giveUp) {
         const WaitResult pending = awaitSocket(POLLIN, deadlineAfter(milliseconds{0}));
-        if (pending != WaitResult::Ready) return pending == WaitResult::TimedOut;
+        if (pending != WaitResult::Ready)
+            return pending == WaitResult::TimedOut;
         const ssize_t received = ::recv(m_socket, scratch, sizeof scratch, 0);
-        if (received == 0) return false;  // the printer closed the connection
+        if (received == 0)
+            return false;  // the printer closed the connection
         if (received < 0) {
-            if (wouldBlock(errno)) return true;
+            if (wouldBlock(errno))
+                return true;
             recordError(errno);
             return false;
         }
@@ -102,10 +115,12 @@ bool PrinterConnection::discardInput() {
 bool PrinterConnection::send(const std::uint8_t* bytes, std::size_t length) {
     std::size_t sentSoFar = 0;
     while (sentSoFar < length) {
-        if (awaitSocket(POLLOUT, deadlineAfter(kSendWait)) != WaitResult::Ready) return false;
+        if (awaitSocket(POLLOUT, deadlineAfter(kSendWait)) != WaitResult::Ready)
+            return false;
         const ssize_t sent = ::send(m_socket, bytes + sentSoFar, length - sentSoFar, MSG_NOSIGNAL);
         if (sent < 0) {
-            if (wouldBlock(errno)) continue;
+            if (wouldBlock(errno))
+                continue;
             recordError(errno);
             return false;
         }
@@ -117,11 +132,14 @@ bool PrinterConnection::send(const std::uint8_t* bytes, std::size_t length) {
 bool PrinterConnection::receiveAnswer(std::uint8_t* answer, std::size_t capacity, std::size_t shortest) {
     std::size_t receivedSoFar = 0;
     while (receivedSoFar < capacity) {
-        if (awaitSocket(POLLIN, deadlineAfter(kReceiveWait)) != WaitResult::Ready) return false;
+        if (awaitSocket(POLLIN, deadlineAfter(kReceiveWait)) != WaitResult::Ready)
+            return false;
         const ssize_t received = ::recv(m_socket, answer + receivedSoFar, capacity - receivedSoFar, 0);
-        if (received == 0) return false;  // the printer closed before the answer was complete
+        if (received == 0)
+            return false;  // the printer closed before the answer was complete
         if (received < 0) {
-            if (wouldBlock(errno)) continue;
+            if (wouldBlock(errno))
+                continue;
             recordError(errno);
             return false;
         }
@@ -146,7 +164,8 @@ bool PrinterConnection::close() {
         closedInAgreement = waitForPeerClose();
     }
     const bool socketClosed = ::close(m_socket) == 0;
-    if (!socketClosed) recordError(errno);
+    if (!socketClosed)
+        recordError(errno);
     m_socket = -1;
     // Linux sockets need no socket-layer clean-up after the last socket closes.
     return closedInAgreement && socketClosed;
@@ -157,9 +176,11 @@ bool PrinterConnection::waitForPeerClose() {
     const Deadline deadline = deadlineAfter(kCloseWait);
     std::uint8_t scratch[kScratchSize];
     for (;;) {
-        if (awaitSocket(POLLIN, deadline) != WaitResult::Ready) return false;
+        if (awaitSocket(POLLIN, deadline) != WaitResult::Ready)
+            return false;
         const ssize_t received = ::recv(m_socket, scratch, sizeof scratch, 0);
-        if (received == 0) return true;
+        if (received == 0)
+            return true;
         if (received < 0 && !wouldBlock(errno)) {
             recordError(errno);
             return false;

@@ -7,7 +7,11 @@ namespace tglink {
 
 using Deadline = std::chrono::steady_clock::time_point;
 
-enum class WaitResult { Ready, TimedOut, Failed };
+enum class WaitResult {
+    Ready,
+    TimedOut,
+    Failed
+};
 
 // Waits until `socket` reports one of `events` (or an error or hang-up) or the
 // deadline passes. Interrupted waits go on with the time left. Failed leaves

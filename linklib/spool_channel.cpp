@@ -3,9 +3,8 @@
 // the printer's reply afterwards from the printer data value that the port
 // monitor publishes as "GetDevRes," + printer name + ",".
 #include "channel.h"
-#include "system_error.h"
-
 #include "spool/spooler.h"
+#include "system_error.h"
 
 #include <chrono>
 #include <cstdio>
@@ -34,7 +33,8 @@ void recordSpoolerError(std::int32_t* systemError) {
 // Closes the printer on the way out of a failure; a failing close records
 // its error number but leaves the result alone.
 std::int32_t closeAfterFailure(spool::PrinterHandle printer, std::int32_t result, std::int32_t* systemError) {
-    if (!spool::ClosePrinter(printer)) recordSpoolerError(systemError);
+    if (!spool::ClosePrinter(printer))
+        recordSpoolerError(systemError);
     return result;
 }
 
@@ -45,7 +45,8 @@ std::int32_t failAndClose(spool::PrinterHandle printer, std::int32_t* systemErro
 
 bool hasBidirectionalSupport(spool::PrinterHandle printer, bool& supported) {
     spool::PrinterInfo2 info;
-    if (!spool::GetPrinter(printer, info)) return false;
+    if (!spool::GetPrinter(printer, info))
+        return false;
     supported = (info.attributes & spool::PRINTER_ATTRIBUTE_ENABLE_BIDI) != 0;
     return true;
 }
@@ -64,38 +65,46 @@ bool fetchAnswer(spool::PrinterHandle printer, const char* printerName, std::vec
     for (int attempt = 0; attempt < kFetchAttempts; ++attempt) {
         spool::GetPrinterData(printer, valueName, nullptr, buffer.data(),
                               static_cast<std::uint32_t>(buffer.size()), &needed);
-        if (answerPresent(buffer)) return true;
+        if (answerPresent(buffer))
+            return true;
     }
     return false;
 }
 
 }  // namespace
 
-std::int32_t spoolerExchange(const PrinterTarget& target, const Exchange& exchange, std::int32_t* systemError) {
+std::int32_t spoolerExchange(const PrinterTarget& target, const Exchange& exchange,
+                             std::int32_t* systemError) {
     const bool reading = exchange.answer != nullptr;
     spool::PrinterHandle printer = nullptr;
-    if (!spool::OpenPrinter(target.printerName, &printer, spool::PrinterDefaults{spool::PRINTER_ALL_ACCESS})) {
+    if (!spool::OpenPrinter(target.printerName, &printer,
+                            spool::PrinterDefaults{spool::PRINTER_ALL_ACCESS})) {
         recordSpoolerError(systemError);
         return TG_ERR_SPOOLER;
     }
 
     if (reading) {
         bool bidirectional = false;
-        if (!hasBidirectionalSupport(printer, bidirectional)) return failAndClose(printer, systemError);
-        if (!bidirectional) return closeAfterFailure(printer, TG_ERR_NO_BIDI, systemError);
+        if (!hasBidirectionalSupport(printer, bidirectional))
+            return failAndClose(printer, systemError);
+        if (!bidirectional)
+            return closeAfterFailure(printer, TG_ERR_NO_BIDI, systemError);
     }
 
     g_spoolJobId = spool::StartDocPrinter(printer, spool::DocInfo1{exchange.documentName});
-    if (g_spoolJobId == 0) return failAndClose(printer, systemError);
+    if (g_spoolJobId == 0)
+        return failAndClose(printer, systemError);
     std::uint32_t written = 0;
     if (!spool::WritePrinter(printer, exchange.command, static_cast<std::uint32_t>(exchange.commandLength),
                              &written)) {
         return failAndClose(printer, systemError);
     }
-    if (!spool::EndDocPrinter(printer)) return failAndClose(printer, systemError);
+    if (!spool::EndDocPrinter(printer))
+        return failAndClose(printer, systemError);
 
     if (!reading) {
-        if (spool::ClosePrinter(printer)) return TG_OK;
+        if (spool::ClosePrinter(printer))
+            return TG_OK;
         recordSpoolerError(systemError);
         return TG_ERR_SPOOLER;
     }
@@ -103,7 +112,8 @@ std::int32_t spoolerExchange(const PrinterTarget& target, const Exchange& exchan
     std::this_thread::sleep_for(kAnswerPause);
     std::vector<std::uint8_t> buffer(kAnswerHeadLength + exchange.answerLength, 0);
     if (!fetchAnswer(printer, target.printerName, buffer)) {
-        if (!spool::SetJob(printer, g_spoolJobId, spool::JOB_CONTROL_CANCEL)) recordSpoolerError(systemError);
+        if (!spool::SetJob(printer, g_spoolJobId, spool::JOB_CONTROL_CANCEL))
+            recordSpoolerError(systemError);
         return closeAfterFailure(printer, exchange.noAnswerCode, systemError);
     }
     if (!spool::ClosePrinter(printer)) {

@@ -7,7 +7,8 @@
 namespace tglink {
 
 inline void recordSystemError(std::int32_t* systemError, int errorNumber) {
-    if (*systemError == 0) *systemError = errorNumber;
+    if (*systemError == 0)
+        *systemError = errorNumber;
 }
 
 }  // namespace tglink

@@ -17,7 +17,8 @@ bool isValidSpoolerTarget(const PrinterTarget& target, CallKind kind) {
         target.printerName == nullptr) {
         return false;
     }
-    return kind == CallKind::Writing || strnlen(target.printerName, kLongestAnswerName + 1) <= kLongestAnswerName;
+    return kind == CallKind::Writing ||
+           strnlen(target.printerName, kLongestAnswerName + 1) <= kLongestAnswerName;
 }
 
 bool isValidNetworkTarget(const PrinterTarget& target) {

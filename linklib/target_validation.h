@@ -5,7 +5,10 @@
 
 namespace tglink {
 
-enum class CallKind { Reading, Writing };
+enum class CallKind {
+    Reading,
+    Writing
+};
 
 // Spooler target: name length 2 to 65535 and a name. Reading calls also need
 // a name of at most 244 characters, which is what fits the name of the

@@ -27,8 +27,7 @@
  * Failures that are not system-call failures leave it unchanged, so it may be
  * 0 next to a negative result.
  */
-#ifndef TGLINK_H
-#define TGLINK_H
+#pragma once
 
 #include <stdint.h>
 
@@ -47,19 +46,19 @@ extern "C" {
 
 /* ---- Return codes, the same for all six functions ---------------------- */
 
-#define TG_OK 0                  /* success */
-#define TG_ERR_TARGET (-10)      /* the PrinterTarget is not valid */
+#define TG_OK 0                    /* success */
+#define TG_ERR_TARGET (-10)        /* the PrinterTarget is not valid */
 #define TG_ERR_STATUS_ANSWER (-20) /* no valid status answer through the spooler */
 #define TG_ERR_PARAM_ANSWER (-30)  /* no parameter answer through the spooler, or its first word is 0 */
-#define TG_ERR_SPOOLER (-700)    /* a spooler call failed */
-#define TG_ERR_NO_BIDI (-701)    /* the spooler printer has no bidirectional support (reading functions) */
-#define TG_ERR_NETWORK (-800)    /* any failure of the network channel */
+#define TG_ERR_SPOOLER (-700)      /* a spooler call failed */
+#define TG_ERR_NO_BIDI (-701)      /* the spooler printer has no bidirectional support (reading functions) */
+#define TG_ERR_NETWORK (-800)      /* any failure of the network channel */
 #define TG_ERR_NULL_POINTER (-900) /* a pointer argument is null */
 
 /* ---- Which printer, and how to reach it --------------------------------- */
 
-#define TG_CONNECTION_SPOOLER 0  /* a printer installed in the print spooler */
-#define TG_CONNECTION_NETWORK 1  /* a printer on the network, reached over TCP */
+#define TG_CONNECTION_SPOOLER 0 /* a printer installed in the print spooler */
+#define TG_CONNECTION_NETWORK 1 /* a printer on the network, reached over TCP */
 
 typedef struct PrinterTarget {
     /* TG_CONNECTION_SPOOLER or TG_CONNECTION_NETWORK; anything else is refused. */
@@ -68,7 +67,7 @@ typedef struct PrinterTarget {
     uint32_t printerNameLength;
     /* Spooler: the installed printer's name, NUL-terminated, not null.
      * Network: not looked at, may be null. */
-    const char *printerName;
+    const char* printerName;
     /* Network: IPv4 address a.b.c.d with ipAddress[0] = a; neither
      * 0.0.0.0 nor 255.255.255.255. Spooler: not looked at. */
     uint8_t ipAddress[4];
@@ -86,8 +85,16 @@ typedef struct PrinterTarget {
 
 /* PrinterParam: DIP switches 1 to 10 (read only), then 19 operating parameters. */
 enum PrinterParamElement {
-    TG_dipSwitch1 = 0, TG_dipSwitch2, TG_dipSwitch3, TG_dipSwitch4, TG_dipSwitch5,
-    TG_dipSwitch6, TG_dipSwitch7, TG_dipSwitch8, TG_dipSwitch9, TG_dipSwitch10,
+    TG_dipSwitch1 = 0,
+    TG_dipSwitch2,
+    TG_dipSwitch3,
+    TG_dipSwitch4,
+    TG_dipSwitch5,
+    TG_dipSwitch6,
+    TG_dipSwitch7,
+    TG_dipSwitch8,
+    TG_dipSwitch9,
+    TG_dipSwitch10,
     TG_wireBreakErrorAtPowerOn = 10, /* 0 yes, 1 no */
     TG_paperCheckAtPowerOn,          /* 0 yes, 1 no */
     TG_errorBuzzer,                  /* 0 on, 1 off */
@@ -111,9 +118,9 @@ enum PrinterParamElement {
 
 /* PrinterAdjust: density steps, then positions in 0.1 mm. */
 enum PrinterAdjustElement {
-    TG_thermalDensity = 0,   /* signed 8 bit on the wire */
-    TG_transferDensity,      /* signed 8 bit on the wire */
-    TG_feedAdjust,           /* the rest: signed 16 bit on the wire */
+    TG_thermalDensity = 0, /* signed 8 bit on the wire */
+    TG_transferDensity,    /* signed 8 bit on the wire */
+    TG_feedAdjust,         /* the rest: signed 16 bit on the wire */
     TG_cutPositionAdjust,
     TG_autoCutFeedAdjust,
     TG_returnPositionAdjust,
@@ -127,58 +134,49 @@ enum PrinterAddressElement {
     TG_ipAddress = 0,
     TG_subnetMask,
     TG_gateway,
-    TG_dhcpBootp,            /* 0 enabled, non-zero disabled */
-    TG_rarp,                 /* 0 enabled, non-zero disabled */
-    TG_port                  /* only the low 16 bits are used */
+    TG_dhcpBootp, /* 0 enabled, non-zero disabled */
+    TG_rarp,      /* 0 enabled, non-zero disabled */
+    TG_port       /* only the low 16 bits are used */
 };
 
 /* ---- The six functions --------------------------------------------------- */
 
 /* Reads the printer's status number into *status. On failure *status is not
  * written. Returns 0, -10, -20, -700, -701, -800 or -900. */
-TGLINK_API int32_t DllGetPrinterStatus(const PrinterTarget *target, int32_t *status,
-                                       int32_t *systemError);
+TGLINK_API int32_t DllGetPrinterStatus(const PrinterTarget* target, int32_t* status, int32_t* systemError);
 
 /* Reads all settings. After the target is validated the three records are
  * zero-filled; on 0 they hold the printer's answer and *systemError is 0.
  * Returns 0, -10, -30, -700, -701, -800 or -900. */
-TGLINK_API int32_t DllGetPrinterParam(const PrinterTarget *target,
-                                      int32_t param[TG_PARAM_COUNT],
-                                      int32_t adjust[TG_ADJUST_COUNT],
-                                      int32_t address[TG_ADDRESS_COUNT],
-                                      int32_t *systemError);
+TGLINK_API int32_t DllGetPrinterParam(const PrinterTarget* target, int32_t param[TG_PARAM_COUNT],
+                                      int32_t adjust[TG_ADJUST_COUNT], int32_t address[TG_ADDRESS_COUNT],
+                                      int32_t* systemError);
 
 /* Sends the operating parameters (elements 10 to 28). 0 means the command was
  * delivered; the printer takes the values into use after DllResetPrinter.
  * Returns 0, -10, -700, -800 or -900 (the same for the three below). */
-TGLINK_API int32_t DllSetPrinterParam(const PrinterTarget *target,
-                                      const int32_t param[TG_PARAM_COUNT],
-                                      int32_t *systemError);
+TGLINK_API int32_t DllSetPrinterParam(const PrinterTarget* target, const int32_t param[TG_PARAM_COUNT],
+                                      int32_t* systemError);
 
 /* Sends the eight fine adjustments. */
-TGLINK_API int32_t DllSetPrinterAdjust(const PrinterTarget *target,
-                                       const int32_t adjust[TG_ADJUST_COUNT],
-                                       int32_t *systemError);
+TGLINK_API int32_t DllSetPrinterAdjust(const PrinterTarget* target, const int32_t adjust[TG_ADJUST_COUNT],
+                                       int32_t* systemError);
 
 /* Sends the network address settings. */
-TGLINK_API int32_t DllSetPrinterAdd(const PrinterTarget *target,
-                                    const int32_t address[TG_ADDRESS_COUNT],
-                                    int32_t *systemError);
+TGLINK_API int32_t DllSetPrinterAdd(const PrinterTarget* target, const int32_t address[TG_ADDRESS_COUNT],
+                                    int32_t* systemError);
 
 /* Resets the printer, which takes the values sent before into use. */
-TGLINK_API int32_t DllResetPrinter(const PrinterTarget *target, int32_t *systemError);
+TGLINK_API int32_t DllResetPrinter(const PrinterTarget* target, int32_t* systemError);
 
 /* Pointer types for binding the functions at run time. */
-typedef int32_t (*DllGetPrinterStatusFn)(const PrinterTarget *, int32_t *, int32_t *);
-typedef int32_t (*DllGetPrinterParamFn)(const PrinterTarget *, int32_t *, int32_t *,
-                                        int32_t *, int32_t *);
-typedef int32_t (*DllSetPrinterParamFn)(const PrinterTarget *, const int32_t *, int32_t *);
-typedef int32_t (*DllSetPrinterAdjustFn)(const PrinterTarget *, const int32_t *, int32_t *);
-typedef int32_t (*DllSetPrinterAddFn)(const PrinterTarget *, const int32_t *, int32_t *);
-typedef int32_t (*DllResetPrinterFn)(const PrinterTarget *, int32_t *);
+typedef int32_t (*DllGetPrinterStatusFn)(const PrinterTarget*, int32_t*, int32_t*);
+typedef int32_t (*DllGetPrinterParamFn)(const PrinterTarget*, int32_t*, int32_t*, int32_t*, int32_t*);
+typedef int32_t (*DllSetPrinterParamFn)(const PrinterTarget*, const int32_t*, int32_t*);
+typedef int32_t (*DllSetPrinterAdjustFn)(const PrinterTarget*, const int32_t*, int32_t*);
+typedef int32_t (*DllSetPrinterAddFn)(const PrinterTarget*, const int32_t*, int32_t*);
+typedef int32_t (*DllResetPrinterFn)(const PrinterTarget*, int32_t*);
 
 #ifdef __cplusplus
 }
 #endif
-
-#endif /* TGLINK_H */

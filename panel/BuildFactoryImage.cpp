@@ -1,7 +1,6 @@
 #include "BuildFactoryImage.h"
 
-void BuildFactoryImage(SettingsImage &image)
-{
+void BuildFactoryImage(SettingsImage& image) {
     image.WriteHeaderAndTags();
     for (int element = TG_wireBreakErrorAtPowerOn; element <= TG_mirrorPrint; ++element) {
         image.SetParam(element, 0);

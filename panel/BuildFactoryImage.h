@@ -1,6 +1,5 @@
 // BuildFactoryImage.h - the printer's factory settings.
-#ifndef TG_PANEL_BUILD_FACTORY_IMAGE_H
-#define TG_PANEL_BUILD_FACTORY_IMAGE_H
+#pragma once
 
 #include "SettingsImage.h"
 
@@ -14,6 +13,4 @@ inline constexpr std::int32_t kFactoryPrinterPort = 12000;
 // mask and gateway 0.0.0.0, DHCP/BOOTP and RARP enabled (0), port 12000.
 // The DIP switch states (PrinterParam elements 0 to 9) and the filler bytes
 // keep what the image held.
-void BuildFactoryImage(SettingsImage &image);
-
-#endif
+void BuildFactoryImage(SettingsImage& image);

@@ -5,17 +5,15 @@
 #include "PanelMessages.h"
 #include "PortText.h"
 #include "resource.h"
-
-#include <ui/IpAddressControl.h>
-#include <ui/MessageBox.h>
+#include "ui/IpAddressControl.h"
+#include "ui/MessageBox.h"
 
 #include <QDialog>
 #include <QLineEdit>
 
 CNetAddressDlg::CNetAddressDlg() : ui::Dialog(IDD_NET_ADDRESS) {}
 
-bool CNetAddressDlg::OnInitDialog()
-{
+bool CNetAddressDlg::OnInitDialog() {
     ui::Dialog::OnInitDialog();
     ClearMembers();
     ReadStore();
@@ -24,12 +22,10 @@ bool CNetAddressDlg::OnInitDialog()
     return true;
 }
 
-void CNetAddressDlg::OnOK()
-{
+void CNetAddressDlg::OnOK() {
     ClearMembers();
     m_ipAddress = GetDlgItemAs<ui::IpAddressControl>(IDC_NET_IP_ADDRESS)->GetAddress();
-    m_portNumber = PortText::FromField(
-        GetDlgItemAs<QLineEdit>(IDC_NET_PORT_NUMBER)->text().toStdU16String());
+    m_portNumber = PortText::FromField(GetDlgItemAs<QLineEdit>(IDC_NET_PORT_NUMBER)->text().toStdU16String());
 
     if (!PortText::IsInRange(m_portNumber)) {
         PanelMessageBox(kMsgPortOutOfRange, ui::MB_OK | ui::MB_ICONINFORMATION, window());
@@ -44,14 +40,12 @@ void CNetAddressDlg::OnOK()
     ui::Dialog::OnOK();
 }
 
-void CNetAddressDlg::ClearMembers()
-{
+void CNetAddressDlg::ClearMembers() {
     m_ipAddress.fill(0);
     m_portNumber.clear();
 }
 
-void CNetAddressDlg::ReadStore()
-{
+void CNetAddressDlg::ReadStore() {
     const std::optional<NetAddress> stored = NetAddressStore().Read();
     if (!stored) {
         PanelMessageBox(kMsgNoAddressStore, ui::MB_OK | ui::MB_ICONEXCLAMATION, window());

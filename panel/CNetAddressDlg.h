@@ -1,10 +1,9 @@
 // CNetAddressDlg.h - asks for the IP address and socket port of a network
 // printer, offering what was confirmed last time (the store "SetIP" in the
 // current directory) or the defaults 192.168.10.20 and 12000.
-#ifndef TG_PANEL_CNET_ADDRESS_DLG_H
-#define TG_PANEL_CNET_ADDRESS_DLG_H
+#pragma once
 
-#include <ui/Dialog.h>
+#include "ui/Dialog.h"
 
 #include <array>
 #include <cstdint>
@@ -29,5 +28,3 @@ private:
     void ClearMembers();
     void ReadStore();
 };
-
-#endif

@@ -2,17 +2,16 @@
 
 #include "PanelMessages.h"
 #include "PanelTemplates.h"
-
-#include <ui/ApplicationSetup.h>
+#include "ui/ApplicationSetup.h"
 
 #include <QApplication>
 
-CPanelApp::CPanelApp(QApplication &application) : m_application(application) {}
+CPanelApp::CPanelApp(QApplication& application) : m_application(application) {}
 
-bool CPanelApp::InitInstance()
-{
+bool CPanelApp::InitInstance() {
     // The framework titles its own message boxes with the application's name.
-    m_application.setApplicationName(QString::fromUtf8(kMsgTitle.data(), static_cast<qsizetype>(kMsgTitle.size())));
+    m_application.setApplicationName(
+        QString::fromUtf8(kMsgTitle.data(), static_cast<qsizetype>(kMsgTitle.size())));
     ui::setUpApplication(m_application);
     RegisterPanelTemplates();
 
@@ -23,7 +22,6 @@ bool CPanelApp::InitInstance()
     return false;
 }
 
-int CPanelApp::ExitInstance()
-{
+int CPanelApp::ExitInstance() {
     return 0;
 }

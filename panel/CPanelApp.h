@@ -5,8 +5,7 @@
 // address dialog for a network printer). During start-up a single listed
 // printer is taken without asking; no usable printer, or "FILE:" as the only
 // one, ends the program at once with exit status 1.
-#ifndef TG_PANEL_CPANEL_APP_H
-#define TG_PANEL_CPANEL_APP_H
+#pragma once
 
 #include "CSelectPrinterDlg.h"
 
@@ -14,7 +13,7 @@ class QApplication;
 
 class CPanelApp {
 public:
-    explicit CPanelApp(QApplication &application);
+    explicit CPanelApp(QApplication& application);
 
     // Runs the start-up. Returns false when the program has nothing left to
     // run in the message loop, so it goes straight to ExitInstance.
@@ -23,14 +22,12 @@ public:
     int ExitInstance();
 
     // The printer chosen at start-up (after OK).
-    const CSelectPrinterDlg &PrinterSelection() const { return m_selectPrinter; }
+    const CSelectPrinterDlg& PrinterSelection() const { return m_selectPrinter; }
     // The result of the first printer selection: ui::IDOK or ui::IDCANCEL.
     int PrinterSelectionResult() const { return m_selectionResult; }
 
 private:
-    QApplication &m_application;
+    QApplication& m_application;
     CSelectPrinterDlg m_selectPrinter;
     int m_selectionResult = 0;
 };
-
-#endif

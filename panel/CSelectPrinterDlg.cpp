@@ -5,9 +5,8 @@
 #include "PanelMessages.h"
 #include "PrinterListing.h"
 #include "resource.h"
-
-#include <ui/MessageBox.h>
-#include <ui/ProcessExit.h>
+#include "ui/MessageBox.h"
+#include "ui/ProcessExit.h"
 
 #include <QByteArray>
 #include <QDialog>
@@ -24,28 +23,24 @@ constexpr int kConnectionColumnWidth = 90;
 
 // Each cell keeps the spooler's bytes beside the text it shows, so that a
 // name that is not valid UTF-8 still reaches the spooler unchanged.
-void SetCell(QTreeWidgetItem &row, int column, const std::string &bytes)
-{
+void SetCell(QTreeWidgetItem& row, int column, const std::string& bytes) {
     row.setText(column, QString::fromStdString(bytes));
     row.setData(column, Qt::UserRole, QByteArray::fromStdString(bytes));
 }
 
-std::string CellBytes(const QTreeWidgetItem &row, int column)
-{
+std::string CellBytes(const QTreeWidgetItem& row, int column) {
     return row.data(column, Qt::UserRole).toByteArray().toStdString();
 }
 
-} // namespace
+}  // namespace
 
 CSelectPrinterDlg::CSelectPrinterDlg() : ui::Dialog(IDD_SELECT_PRINTER) {}
 
-void CSelectPrinterDlg::DoDataExchange(ui::DataExchange &)
-{
+void CSelectPrinterDlg::DoDataExchange(ui::DataExchange&) {
     m_list = GetDlgItemAs<QTreeWidget>(IDC_PRINTER_LIST);
 }
 
-bool CSelectPrinterDlg::OnInitDialog()
-{
+bool CSelectPrinterDlg::OnInitDialog() {
     ui::Dialog::OnInitDialog();
     SetUpColumns();
     FillRows();
@@ -63,13 +58,12 @@ bool CSelectPrinterDlg::OnInitDialog()
     return true;
 }
 
-void CSelectPrinterDlg::OnOK()
-{
+void CSelectPrinterDlg::OnOK() {
     if (!HasSelectedRow()) {
         ShowNoSelection();
         return;
     }
-    const QTreeWidgetItem *row = m_list->currentItem();
+    const QTreeWidgetItem* row = m_list->currentItem();
     m_printerName = CellBytes(*row, kNameColumn);
     m_portName = CellBytes(*row, kConnectionColumn);
 
@@ -106,8 +100,7 @@ void CSelectPrinterDlg::OnOK()
     ui::Dialog::OnOK();
 }
 
-void CSelectPrinterDlg::OnNotify(int controlId, ui::Notification notification)
-{
+void CSelectPrinterDlg::OnNotify(int controlId, ui::Notification notification) {
     if (controlId == IDC_PRINTER_LIST && notification == ui::Notification::DoubleClicked) {
         if (HasSelectedRow()) {
             OnOK();
@@ -117,8 +110,7 @@ void CSelectPrinterDlg::OnNotify(int controlId, ui::Notification notification)
     ui::Dialog::OnNotify(controlId, notification);
 }
 
-void CSelectPrinterDlg::SetUpColumns()
-{
+void CSelectPrinterDlg::SetUpColumns() {
     m_list->setColumnCount(2);
     m_list->setHeaderLabels({QStringLiteral("プリンタ名"), QStringLiteral("接続先")});
     m_list->setColumnWidth(kNameColumn, kNameColumnWidth);
@@ -131,19 +123,17 @@ void CSelectPrinterDlg::SetUpColumns()
 
 // The list keeps its rows in ascending order of the printer name (the
 // template's sorted style), whatever order the spooler gives.
-void CSelectPrinterDlg::FillRows()
-{
+void CSelectPrinterDlg::FillRows() {
     m_list->clear();
-    for (const PrinterRow &printer : PrinterListing::List()) {
-        auto *row = new QTreeWidgetItem(m_list);
+    for (const PrinterRow& printer : PrinterListing::List()) {
+        auto* row = new QTreeWidgetItem(m_list);
         SetCell(*row, kNameColumn, printer.printerName);
         SetCell(*row, kConnectionColumn, printer.connection);
     }
 }
 
-void CSelectPrinterDlg::Preselect()
-{
-    QTreeWidgetItem *preselected = m_list->topLevelItem(0);
+void CSelectPrinterDlg::Preselect() {
+    QTreeWidgetItem* preselected = m_list->topLevelItem(0);
     if (!m_printerName.empty()) {
         for (int i = 0; i < m_list->topLevelItemCount(); ++i) {
             if (CellBytes(*m_list->topLevelItem(i), kNameColumn) == m_printerName) {
@@ -155,19 +145,16 @@ void CSelectPrinterDlg::Preselect()
     m_list->setCurrentItem(preselected);
 }
 
-bool CSelectPrinterDlg::HasSelectedRow() const
-{
-    const QTreeWidgetItem *row = m_list->currentItem();
+bool CSelectPrinterDlg::HasSelectedRow() const {
+    const QTreeWidgetItem* row = m_list->currentItem();
     return row != nullptr && row->isSelected();
 }
 
-void CSelectPrinterDlg::ShowNoSelection()
-{
+void CSelectPrinterDlg::ShowNoSelection() {
     PanelMessageBox(kMsgNoPrinterSelected, ui::MB_OK | ui::MB_ICONEXCLAMATION, window());
 }
 
-bool CSelectPrinterDlg::AskNetworkAddress()
-{
+bool CSelectPrinterDlg::AskNetworkAddress() {
     CNetAddressDlg addressDialog;
     if (addressDialog.DoModal() != ui::IDOK) {
         return false;

@@ -4,12 +4,10 @@
 // The main window keeps one of these for the whole run and sets
 // m_printerName, m_portName and m_startupDone before each showing; after OK
 // it reads the chosen printer from the members.
-#ifndef TG_PANEL_CSELECT_PRINTER_DLG_H
-#define TG_PANEL_CSELECT_PRINTER_DLG_H
+#pragma once
 
 #include "ConnectionKind.h"
-
-#include <ui/Dialog.h>
+#include "ui/Dialog.h"
 
 #include <array>
 #include <cstdint>
@@ -44,7 +42,7 @@ public:
     std::string m_portName;
 
 protected:
-    void DoDataExchange(ui::DataExchange &dx) override;
+    void DoDataExchange(ui::DataExchange& dx) override;
     bool OnInitDialog() override;
     void OnOK() override;
     void OnNotify(int controlId, ui::Notification notification) override;
@@ -58,7 +56,5 @@ private:
     // Runs the network address dialog; false when it was cancelled.
     bool AskNetworkAddress();
 
-    QTreeWidget *m_list = nullptr;
+    QTreeWidget* m_list = nullptr;
 };
-
-#endif

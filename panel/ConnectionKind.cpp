@@ -4,7 +4,10 @@
 
 namespace {
 
-enum class Match { Exact, Prefix };
+enum class Match {
+    Exact,
+    Prefix
+};
 
 struct PortDescriptionRule {
     std::string_view text;
@@ -24,13 +27,12 @@ constexpr std::array<PortDescriptionRule, 7> kRules{{
     {"ローカル ポート", Match::Exact, kConnectionLocalPort},
 }};
 
-} // namespace
+}  // namespace
 
-std::optional<ConnectionKind> ClassifyPortDescription(std::string_view description)
-{
-    for (const PortDescriptionRule &rule : kRules) {
-        const bool matches = rule.match == Match::Exact ? description == rule.text
-                                                        : description.starts_with(rule.text);
+std::optional<ConnectionKind> ClassifyPortDescription(std::string_view description) {
+    for (const PortDescriptionRule& rule : kRules) {
+        const bool matches =
+            rule.match == Match::Exact ? description == rule.text : description.starts_with(rule.text);
         if (matches) {
             return rule.kind;
         }

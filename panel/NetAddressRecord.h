@@ -5,8 +5,7 @@
 //        4    4 socket port, signed 32-bit little-endian
 //
 // Exactly 8 bytes, no header, version or check value.
-#ifndef TG_PANEL_NET_ADDRESS_RECORD_H
-#define TG_PANEL_NET_ADDRESS_RECORD_H
+#pragma once
 
 #include <array>
 #include <cstddef>
@@ -18,7 +17,7 @@ struct NetAddress {
     std::array<std::uint8_t, 4> ipAddress{};
     std::int32_t port = 0;
 
-    bool operator==(const NetAddress &other) const = default;
+    bool operator==(const NetAddress& other) const = default;
 };
 
 class NetAddressRecord {
@@ -26,10 +25,8 @@ public:
     static constexpr std::size_t kSize = 8;
     using Bytes = std::array<std::uint8_t, kSize>;
 
-    static Bytes Encode(const NetAddress &address);
+    static Bytes Encode(const NetAddress& address);
     // Nothing when fewer than 8 bytes are given; bytes after the 8th are not
     // looked at.
     static std::optional<NetAddress> Decode(std::span<const std::uint8_t> bytes);
 };
-
-#endif

@@ -1,18 +1,18 @@
 #include "NetAddressStore.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 namespace {
 
 // Files are opened without waiting: a pipe without a peer fails at once or
 // reads as empty instead of holding the dialog.
 constexpr int kOpenFlags = O_CLOEXEC | O_NONBLOCK;
-constexpr mode_t kNewFileMode = 0666; // less the umask, as a plain create gives
+constexpr mode_t kNewFileMode = 0666;  // less the umask, as a plain create gives
 
-bool WriteAll(int fd, const std::uint8_t *data, std::size_t size)
-{
+bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
     while (size > 0) {
         const ssize_t written = ::write(fd, data, size);
         if (written < 0) {
@@ -27,12 +27,11 @@ bool WriteAll(int fd, const std::uint8_t *data, std::size_t size)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 NetAddressStore::NetAddressStore(std::filesystem::path file) : m_file(std::move(file)) {}
 
-std::optional<NetAddress> NetAddressStore::Read() const
-{
+std::optional<NetAddress> NetAddressStore::Read() const {
     const int fd = ::open(m_file.c_str(), O_RDONLY | kOpenFlags);
     if (fd < 0) {
         return std::nullopt;
@@ -53,8 +52,7 @@ std::optional<NetAddress> NetAddressStore::Read() const
     return NetAddressRecord::Decode(std::span(bytes.data(), filled));
 }
 
-bool NetAddressStore::Write(const NetAddress &address) const
-{
+bool NetAddressStore::Write(const NetAddress& address) const {
     const int fd = ::open(m_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | kOpenFlags, kNewFileMode);
     if (fd < 0) {
         return false;

@@ -3,8 +3,7 @@
 //
 // The file name carries no folder, so the file lives in the process's current
 // directory at the moment of each access.
-#ifndef TG_PANEL_NET_ADDRESS_STORE_H
-#define TG_PANEL_NET_ADDRESS_STORE_H
+#pragma once
 
 #include "NetAddressRecord.h"
 
@@ -13,7 +12,7 @@
 
 class NetAddressStore {
 public:
-    static constexpr const char *kFileName = "SetIP";
+    static constexpr const char* kFileName = "SetIP";
 
     explicit NetAddressStore(std::filesystem::path file = kFileName);
 
@@ -27,10 +26,8 @@ public:
     // False when the file could not be opened for writing (the old content
     // is then untouched) or the bytes could not all be written. Neither
     // opening waits for a peer when the name is a pipe.
-    bool Write(const NetAddress &address) const;
+    bool Write(const NetAddress& address) const;
 
 private:
     std::filesystem::path m_file;
 };
-
-#endif

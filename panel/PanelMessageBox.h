@@ -1,13 +1,10 @@
 // PanelMessageBox.h - a message box titled "リモートパネル", as every box of
 // the remote panel is.
-#ifndef TG_PANEL_PANEL_MESSAGE_BOX_H
-#define TG_PANEL_PANEL_MESSAGE_BOX_H
+#pragma once
 
 #include <string_view>
 
 class QWidget;
 
 // Returns the result of the button chosen (ui::IDOK, ui::IDYES, ...).
-int PanelMessageBox(std::string_view text, unsigned style, QWidget *owner);
-
-#endif
+int PanelMessageBox(std::string_view text, unsigned style, QWidget* owner);

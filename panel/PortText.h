@@ -1,7 +1,6 @@
 // PortText.h - the socket port of a network printer as the address dialog
 // holds it: decimal text of at most five characters.
-#ifndef TG_PANEL_PORT_TEXT_H
-#define TG_PANEL_PORT_TEXT_H
+#pragma once
 
 #include <cstddef>
 #include <cstdint>
@@ -32,5 +31,3 @@ public:
     // port when that text would not fit in five characters.
     static std::string FromStoredPort(std::int32_t port);
 };
-
-#endif

@@ -1,7 +1,6 @@
 // PrinterFamily.h - which installed printers belong to the printer family the
 // panel serves, and what the list shows in its second column.
-#ifndef TG_PANEL_PRINTER_FAMILY_H
-#define TG_PANEL_PRINTER_FAMILY_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -15,5 +14,3 @@ bool IsFamilyDriver(std::string_view driverName);
 // attribute word is exactly the network attribute, the port name otherwise.
 std::string ConnectionColumnText(std::uint32_t attributes, std::string_view serverName,
                                  std::string_view portName);
-
-#endif

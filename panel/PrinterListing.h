@@ -1,7 +1,6 @@
 // PrinterListing.h - the installed printers of the family, as the printer
 // selection lists them, and the description of a port.
-#ifndef TG_PANEL_PRINTER_LISTING_H
-#define TG_PANEL_PRINTER_LISTING_H
+#pragma once
 
 #include <string>
 #include <string_view>
@@ -9,7 +8,7 @@
 
 struct PrinterRow {
     std::string printerName;
-    std::string connection; // port name, or the server of a shared printer
+    std::string connection;  // port name, or the server of a shared printer
 };
 
 class PrinterListing {
@@ -29,5 +28,3 @@ private:
     static std::vector<PrinterRow> ListNtFamily();
     static std::vector<PrinterRow> ListOtherPlatform();
 };
-
-#endif

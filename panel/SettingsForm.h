@@ -1,7 +1,6 @@
 // SettingsForm.h - what a settings tab page offers the main window: showing
 // the values of an image in its controls and collecting them back.
-#ifndef TG_PANEL_SETTINGS_FORM_H
-#define TG_PANEL_SETTINGS_FORM_H
+#pragma once
 
 #include "SettingsImage.h"
 
@@ -10,9 +9,7 @@ public:
     virtual ~SettingsForm() = default;
 
     // Image to controls.
-    virtual void ShowValues(const SettingsImage &image) = 0;
+    virtual void ShowValues(const SettingsImage& image) = 0;
     // Controls to image: writes only the elements the form edits.
-    virtual void CollectValues(SettingsImage &image) = 0;
+    virtual void CollectValues(SettingsImage& image) = 0;
 };
-
-#endif

@@ -1,7 +1,6 @@
 // SettingsFormSet.h - the five tab forms in tab order, and the exchange of a
 // settings image with them.
-#ifndef TG_PANEL_SETTINGS_FORM_SET_H
-#define TG_PANEL_SETTINGS_FORM_SET_H
+#pragma once
 
 #include "SettingsForm.h"
 
@@ -15,16 +14,14 @@ public:
     // The last form (DIP switch states) only shows values.
     static constexpr std::size_t kEditingFormCount = 4;
 
-    explicit SettingsFormSet(const std::array<SettingsForm *, kFormCount> &forms);
+    explicit SettingsFormSet(const std::array<SettingsForm*, kFormCount>& forms);
 
     // ShowValues on all five forms, in tab order.
-    void ShowImage(const SettingsImage &image) const;
+    void ShowImage(const SettingsImage& image) const;
     // CollectValues on the four editing forms, in tab order. The DIP switch
     // states, header, tags and filler keep what the image held.
-    void CollectImage(SettingsImage &image) const;
+    void CollectImage(SettingsImage& image) const;
 
 private:
-    std::array<SettingsForm *, kFormCount> m_forms;
+    std::array<SettingsForm*, kFormCount> m_forms;
 };
-
-#endif

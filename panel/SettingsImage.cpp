@@ -5,30 +5,26 @@
 
 namespace {
 
-constexpr int kAddressOctetElements = 3; // ipAddress, subnetMask, gateway
+constexpr int kAddressOctetElements = 3;  // ipAddress, subnetMask, gateway
 
-std::size_t ElementOffset(std::size_t recordOffset, int element, int first, int count)
-{
+std::size_t ElementOffset(std::size_t recordOffset, int element, int first, int count) {
     if (element < first || element >= count) {
         throw std::out_of_range("settings image element out of range");
     }
     return recordOffset + static_cast<std::size_t>(element) * 4;
 }
 
-} // namespace
+}  // namespace
 
-void SettingsImage::Clear()
-{
+void SettingsImage::Clear() {
     m_bytes.fill(0);
 }
 
-bool SettingsImage::HasHeader() const
-{
+bool SettingsImage::HasHeader() const {
     return std::memcmp(m_bytes.data() + kHeaderOffset, kHeader.data(), kHeader.size()) == 0;
 }
 
-void SettingsImage::WriteHeaderAndTags()
-{
+void SettingsImage::WriteHeaderAndTags() {
     WriteText(kHeaderOffset, kHeader);
     m_bytes[kHeaderOffset + kHeader.size()] = 0;
     WriteText(kParamTagOffset, kParamTag);
@@ -39,50 +35,41 @@ void SettingsImage::WriteHeaderAndTags()
     m_bytes[kAddressTagOffset + kAddressTag.size()] = 0;
 }
 
-std::int32_t SettingsImage::Param(int element) const
-{
+std::int32_t SettingsImage::Param(int element) const {
     return ReadInt(ElementOffset(kParamOffset, element, 0, TG_PARAM_COUNT));
 }
 
-void SettingsImage::SetParam(int element, std::int32_t value)
-{
+void SettingsImage::SetParam(int element, std::int32_t value) {
     WriteInt(ElementOffset(kParamOffset, element, 0, TG_PARAM_COUNT), value);
 }
 
-std::int32_t SettingsImage::Adjust(int element) const
-{
+std::int32_t SettingsImage::Adjust(int element) const {
     return ReadInt(ElementOffset(kAdjustOffset, element, 0, TG_ADJUST_COUNT));
 }
 
-void SettingsImage::SetAdjust(int element, std::int32_t value)
-{
+void SettingsImage::SetAdjust(int element, std::int32_t value) {
     WriteInt(ElementOffset(kAdjustOffset, element, 0, TG_ADJUST_COUNT), value);
 }
 
-SettingsImage::Octets SettingsImage::AddressOctets(int element) const
-{
+SettingsImage::Octets SettingsImage::AddressOctets(int element) const {
     const std::size_t offset = ElementOffset(kAddressOffset, element, 0, kAddressOctetElements);
     return {m_bytes[offset], m_bytes[offset + 1], m_bytes[offset + 2], m_bytes[offset + 3]};
 }
 
-void SettingsImage::SetAddressOctets(int element, const Octets &octets)
-{
+void SettingsImage::SetAddressOctets(int element, const Octets& octets) {
     const std::size_t offset = ElementOffset(kAddressOffset, element, 0, kAddressOctetElements);
     std::memcpy(m_bytes.data() + offset, octets.data(), octets.size());
 }
 
-std::int32_t SettingsImage::AddressValue(int element) const
-{
+std::int32_t SettingsImage::AddressValue(int element) const {
     return ReadInt(ElementOffset(kAddressOffset, element, kAddressOctetElements, TG_ADDRESS_COUNT));
 }
 
-void SettingsImage::SetAddressValue(int element, std::int32_t value)
-{
+void SettingsImage::SetAddressValue(int element, std::int32_t value) {
     WriteInt(ElementOffset(kAddressOffset, element, kAddressOctetElements, TG_ADDRESS_COUNT), value);
 }
 
-SettingsImage::ParamRecord SettingsImage::GetParamRecord() const
-{
+SettingsImage::ParamRecord SettingsImage::GetParamRecord() const {
     ParamRecord record{};
     for (int i = 0; i < TG_PARAM_COUNT; ++i) {
         record[static_cast<std::size_t>(i)] = Param(i);
@@ -90,15 +77,13 @@ SettingsImage::ParamRecord SettingsImage::GetParamRecord() const
     return record;
 }
 
-void SettingsImage::SetParamRecord(const ParamRecord &record)
-{
+void SettingsImage::SetParamRecord(const ParamRecord& record) {
     for (int i = 0; i < TG_PARAM_COUNT; ++i) {
         SetParam(i, record[static_cast<std::size_t>(i)]);
     }
 }
 
-SettingsImage::AdjustRecord SettingsImage::GetAdjustRecord() const
-{
+SettingsImage::AdjustRecord SettingsImage::GetAdjustRecord() const {
     AdjustRecord record{};
     for (int i = 0; i < TG_ADJUST_COUNT; ++i) {
         record[static_cast<std::size_t>(i)] = Adjust(i);
@@ -106,15 +91,13 @@ SettingsImage::AdjustRecord SettingsImage::GetAdjustRecord() const
     return record;
 }
 
-void SettingsImage::SetAdjustRecord(const AdjustRecord &record)
-{
+void SettingsImage::SetAdjustRecord(const AdjustRecord& record) {
     for (int i = 0; i < TG_ADJUST_COUNT; ++i) {
         SetAdjust(i, record[static_cast<std::size_t>(i)]);
     }
 }
 
-SettingsImage::AddressRecord SettingsImage::GetAddressRecord() const
-{
+SettingsImage::AddressRecord SettingsImage::GetAddressRecord() const {
     AddressRecord record{};
     for (int i = 0; i < kAddressOctetElements; ++i) {
         const Octets octets = AddressOctets(i);
@@ -126,8 +109,7 @@ SettingsImage::AddressRecord SettingsImage::GetAddressRecord() const
     return record;
 }
 
-void SettingsImage::SetAddressRecord(const AddressRecord &record)
-{
+void SettingsImage::SetAddressRecord(const AddressRecord& record) {
     for (int i = 0; i < kAddressOctetElements; ++i) {
         Octets octets{};
         std::memcpy(octets.data(), &record[static_cast<std::size_t>(i)], octets.size());
@@ -138,17 +120,15 @@ void SettingsImage::SetAddressRecord(const AddressRecord &record)
     }
 }
 
-std::int32_t SettingsImage::ReadInt(std::size_t offset) const
-{
-    const std::uint32_t value = static_cast<std::uint32_t>(m_bytes[offset])
-                                | static_cast<std::uint32_t>(m_bytes[offset + 1]) << 8
-                                | static_cast<std::uint32_t>(m_bytes[offset + 2]) << 16
-                                | static_cast<std::uint32_t>(m_bytes[offset + 3]) << 24;
+std::int32_t SettingsImage::ReadInt(std::size_t offset) const {
+    const std::uint32_t value = static_cast<std::uint32_t>(m_bytes[offset]) |
+                                static_cast<std::uint32_t>(m_bytes[offset + 1]) << 8 |
+                                static_cast<std::uint32_t>(m_bytes[offset + 2]) << 16 |
+                                static_cast<std::uint32_t>(m_bytes[offset + 3]) << 24;
     return static_cast<std::int32_t>(value);
 }
 
-void SettingsImage::WriteInt(std::size_t offset, std::int32_t value)
-{
+void SettingsImage::WriteInt(std::size_t offset, std::int32_t value) {
     const auto bits = static_cast<std::uint32_t>(value);
     m_bytes[offset] = static_cast<std::uint8_t>(bits & 0xff);
     m_bytes[offset + 1] = static_cast<std::uint8_t>(bits >> 8 & 0xff);
@@ -156,7 +136,6 @@ void SettingsImage::WriteInt(std::size_t offset, std::int32_t value)
     m_bytes[offset + 3] = static_cast<std::uint8_t>(bits >> 24 & 0xff);
 }
 
-void SettingsImage::WriteText(std::size_t offset, std::string_view text)
-{
+void SettingsImage::WriteText(std::size_t offset, std::string_view text) {
     std::memcpy(m_bytes.data() + offset, text.data(), text.size());
 }

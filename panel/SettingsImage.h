@@ -17,8 +17,7 @@
 // Integers are signed 32-bit little-endian. The bytes are kept as bytes and
 // every field is read and written explicitly, so the layout never depends on
 // how the compiler lays out a struct.
-#ifndef TG_PANEL_SETTINGS_IMAGE_H
-#define TG_PANEL_SETTINGS_IMAGE_H
+#pragma once
 
 #include "tglink.h"
 
@@ -53,8 +52,8 @@ public:
     // A new image is all zero bytes.
     SettingsImage() = default;
 
-    const Bytes &bytes() const { return m_bytes; }
-    Bytes &bytes() { return m_bytes; }
+    const Bytes& bytes() const { return m_bytes; }
+    Bytes& bytes() { return m_bytes; }
 
     void Clear();
 
@@ -77,7 +76,7 @@ public:
 
     // PrinterAddress elements 0..2 as four octets, first octet first.
     Octets AddressOctets(int element) const;
-    void SetAddressOctets(int element, const Octets &octets);
+    void SetAddressOctets(int element, const Octets& octets);
     // PrinterAddress elements 3..5 (dhcpBootp, rarp, port).
     std::int32_t AddressValue(int element) const;
     void SetAddressValue(int element, std::int32_t value);
@@ -85,13 +84,13 @@ public:
     // The records as the link library takes and fills them. The address
     // record's first three elements hold their four octets in memory order.
     ParamRecord GetParamRecord() const;
-    void SetParamRecord(const ParamRecord &record);
+    void SetParamRecord(const ParamRecord& record);
     AdjustRecord GetAdjustRecord() const;
-    void SetAdjustRecord(const AdjustRecord &record);
+    void SetAdjustRecord(const AdjustRecord& record);
     AddressRecord GetAddressRecord() const;
-    void SetAddressRecord(const AddressRecord &record);
+    void SetAddressRecord(const AddressRecord& record);
 
-    bool operator==(const SettingsImage &other) const = default;
+    bool operator==(const SettingsImage& other) const = default;
 
 private:
     std::int32_t ReadInt(std::size_t offset) const;
@@ -100,5 +99,3 @@ private:
 
     Bytes m_bytes{};
 };
-
-#endif

@@ -2,27 +2,23 @@
 
 #include "BuildFactoryImage.h"
 
-void SettingsImageSet::ClearAtInitialisation()
-{
+void SettingsImageSet::ClearAtInitialisation() {
     m_imageCurrent.Clear();
     m_imageSaved.Clear();
     m_imagePrinter.Clear();
 }
 
-bool SettingsImageSet::ChangedAgainstPrinter() const
-{
+bool SettingsImageSet::ChangedAgainstPrinter() const {
     return m_imageCurrent != m_imagePrinter;
 }
 
-bool SettingsImageSet::ChangedAgainstFile() const
-{
+bool SettingsImageSet::ChangedAgainstFile() const {
     return m_imageCurrent != m_imageSaved;
 }
 
-void SettingsImageSet::AcceptPrinterRead(const SettingsImage::ParamRecord &param,
-                                         const SettingsImage::AdjustRecord &adjust,
-                                         const SettingsImage::AddressRecord &address)
-{
+void SettingsImageSet::AcceptPrinterRead(const SettingsImage::ParamRecord& param,
+                                         const SettingsImage::AdjustRecord& adjust,
+                                         const SettingsImage::AddressRecord& address) {
     m_imageTransfer.Clear();
     m_imageTransfer.WriteHeaderAndTags();
     m_imageTransfer.SetParamRecord(param);
@@ -31,8 +27,7 @@ void SettingsImageSet::AcceptPrinterRead(const SettingsImage::ParamRecord &param
     AdoptTransferEverywhere();
 }
 
-void SettingsImageSet::AcceptFactoryFallback()
-{
+void SettingsImageSet::AcceptFactoryFallback() {
     m_imageTransfer.Clear();
     BuildFactoryImage(m_imageTransfer);
     for (int element = TG_dipSwitch1; element <= TG_dipSwitch10; ++element) {
@@ -41,35 +36,29 @@ void SettingsImageSet::AcceptFactoryFallback()
     AdoptTransferEverywhere();
 }
 
-void SettingsImageSet::MarkSaved()
-{
+void SettingsImageSet::MarkSaved() {
     m_imageSaved = m_imageCurrent;
 }
 
-void SettingsImageSet::BeginSend()
-{
+void SettingsImageSet::BeginSend() {
     m_imageTransfer = m_imageCurrent;
     m_imagePending = m_imagePrinter;
 }
 
-void SettingsImageSet::EndSend()
-{
+void SettingsImageSet::EndSend() {
     m_imagePrinter = m_imagePending;
 }
 
-void SettingsImageSet::ApplyFactorySettings()
-{
+void SettingsImageSet::ApplyFactorySettings() {
     BuildFactoryImage(m_imageTransfer);
     m_imageCurrent = m_imageTransfer;
 }
 
-void SettingsImageSet::BeginExit()
-{
+void SettingsImageSet::BeginExit() {
     m_imageTransfer = m_imageCurrent;
 }
 
-void SettingsImageSet::AdoptTransferEverywhere()
-{
+void SettingsImageSet::AdoptTransferEverywhere() {
     m_imageCurrent = m_imageTransfer;
     m_imageSaved = m_imageTransfer;
     m_imagePrinter = m_imageTransfer;

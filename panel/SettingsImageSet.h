@@ -16,8 +16,7 @@
 // Nothing marks an image as changed: a change is found by comparing all 220
 // bytes (header, tags, filler and DIP switch states included) at the moment
 // a command asks.
-#ifndef TG_PANEL_SETTINGS_IMAGE_SET_H
-#define TG_PANEL_SETTINGS_IMAGE_SET_H
+#pragma once
 
 #include "SettingsImage.h"
 
@@ -36,9 +35,8 @@ public:
     // A read from the printer succeeded: the transfer image becomes header,
     // tags and the three records received; current, saved and printer image
     // take it.
-    void AcceptPrinterRead(const SettingsImage::ParamRecord &param,
-                           const SettingsImage::AdjustRecord &adjust,
-                           const SettingsImage::AddressRecord &address);
+    void AcceptPrinterRead(const SettingsImage::ParamRecord& param, const SettingsImage::AdjustRecord& adjust,
+                           const SettingsImage::AddressRecord& address);
 
     // A read failed and the user took the factory settings: the transfer
     // image is zeroed, gets the factory settings and the DIP switch state
@@ -72,5 +70,3 @@ public:
 private:
     void AdoptTransferEverywhere();
 };
-
-#endif

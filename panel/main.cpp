@@ -3,8 +3,7 @@
 
 #include <QApplication>
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     CPanelApp panel(application);
     if (panel.InitInstance()) {

@@ -4,10 +4,9 @@
 
 namespace tgsim {
 
-Bytes buildParameterAnswer(const PrinterState &state)
-{
+Bytes buildParameterAnswer(const PrinterState& state) {
     namespace at = parameter_answer;
-    const PrinterSettings &settings = state.stored;
+    const PrinterSettings& settings = state.stored;
     Bytes answer(kParameterAnswerLength, 0);
     // The first word carries the answer's length; any non-zero value marks
     // the answer valid.
@@ -16,7 +15,8 @@ Bytes buildParameterAnswer(const PrinterState &state)
     for (size_t i = 0; i < 8; ++i) {
         answer[at::kDipSwitches1To8] |= static_cast<uint8_t>(state.dipSwitches[i] ? 1U << i : 0U);
     }
-    answer[at::kDipSwitches9To10] = static_cast<uint8_t>((state.dipSwitches[8] ? 1U : 0U) | (state.dipSwitches[9] ? 2U : 0U));
+    answer[at::kDipSwitches9To10] =
+        static_cast<uint8_t>((state.dipSwitches[8] ? 1U : 0U) | (state.dipSwitches[9] ? 2U : 0U));
     answer[at::kP0] = settings.parameterBytes[0];
     answer[at::kP1] = settings.parameterBytes[1];
     answer[at::kP2] = settings.parameterBytes[2];
@@ -39,10 +39,10 @@ Bytes buildParameterAnswer(const PrinterState &state)
     return answer;
 }
 
-Bytes buildStatusAnswer(int status)
-{
+Bytes buildStatusAnswer(int status) {
     const int shown = std::clamp(status, 0, PrinterState::kMaxStatus);
-    return {0x01, 0x02, static_cast<uint8_t>('0' + shown / 10), static_cast<uint8_t>('0' + shown % 10), kCr, kLf};
+    return {0x01, 0x02, static_cast<uint8_t>('0' + shown / 10), static_cast<uint8_t>('0' + shown % 10),
+            kCr,  kLf};
 }
 
-} // namespace tgsim
+}  // namespace tgsim

@@ -2,8 +2,7 @@
 
 namespace tgsim {
 
-std::vector<AnswerPart> shapeAnswer(const Bytes &answer, const FaultSet &faults)
-{
+std::vector<AnswerPart> shapeAnswer(const Bytes& answer, const FaultSet& faults) {
     if (faults.contains(Fault::NoAnswer) || answer.empty()) {
         return {};
     }
@@ -22,7 +21,8 @@ std::vector<AnswerPart> shapeAnswer(const Bytes &answer, const FaultSet &faults)
     marked.insert(marked.end(), {kCr, kLf});
     marked.insert(marked.end(), middle, answer.end());
     const auto cut = marked.begin() + static_cast<std::ptrdiff_t>(answer.size() / 2 + 4);
-    return {{Bytes(marked.begin(), cut), std::chrono::milliseconds{0}}, {Bytes(cut, marked.end()), kSplitPause}};
+    return {{Bytes(marked.begin(), cut), std::chrono::milliseconds{0}},
+            {Bytes(cut, marked.end()), kSplitPause}};
 }
 
-} // namespace tgsim
+}  // namespace tgsim

@@ -1,8 +1,7 @@
 // How an answer goes out on the connection under the delivery faults:
 // not at all, in two parts with a pause, or in two parts with a stray CR LF
 // inside the first part.
-#ifndef TG_SIM_ANSWER_SHAPER_H
-#define TG_SIM_ANSWER_SHAPER_H
+#pragma once
 
 #include "bytes.h"
 #include "fault.h"
@@ -23,8 +22,6 @@ constexpr std::chrono::milliseconds kSplitPause{100};
 // the early-terminator fault a stray CR LF is inserted in the middle and the
 // cut falls two answer bytes after it: the first part holds the pair but
 // does not end in it, and the whole is two bytes longer than the answer.
-std::vector<AnswerPart> shapeAnswer(const Bytes &answer, const FaultSet &faults);
+std::vector<AnswerPart> shapeAnswer(const Bytes& answer, const FaultSet& faults);
 
-} // namespace tgsim
-
-#endif
+}  // namespace tgsim

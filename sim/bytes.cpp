@@ -2,8 +2,7 @@
 
 namespace tgsim {
 
-std::string hexText(const Bytes &bytes, size_t limit)
-{
+std::string hexText(const Bytes& bytes, size_t limit) {
     static const char digits[] = "0123456789abcdef";
     std::string text;
     for (size_t i = 0; i < bytes.size() && i < limit; ++i) {
@@ -19,4 +18,4 @@ std::string hexText(const Bytes &bytes, size_t limit)
     return text;
 }
 
-} // namespace tgsim
+}  // namespace tgsim

@@ -1,6 +1,5 @@
 // Byte strings as they travel between the printer and its clients.
-#ifndef TG_SIM_BYTES_H
-#define TG_SIM_BYTES_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -16,8 +15,6 @@ constexpr uint8_t kLf = 0x0A;
 
 // "1b 4b 56" - bytes as lower-case hex pairs separated by blanks; at most
 // `limit` bytes are shown, followed by " ..." when there were more.
-std::string hexText(const Bytes &bytes, size_t limit = 64);
+std::string hexText(const Bytes& bytes, size_t limit = 64);
 
-} // namespace tgsim
-
-#endif
+}  // namespace tgsim

@@ -19,21 +19,19 @@ constexpr std::array<CommandLayout, 10> kLayouts{{
     {CommandKind::Reset, "reset", "Z0", 4},
 }};
 
-} // namespace
+}  // namespace
 
-std::span<const CommandLayout> commandLayouts()
-{
+std::span<const CommandLayout> commandLayouts() {
     return kLayouts;
 }
 
-const CommandLayout &layoutOf(CommandKind kind)
-{
-    for (const CommandLayout &layout : kLayouts) {
+const CommandLayout& layoutOf(CommandKind kind) {
+    for (const CommandLayout& layout : kLayouts) {
         if (layout.kind == kind) {
             return layout;
         }
     }
-    return kLayouts.front(); // unreachable: every kind has a layout
+    return kLayouts.front();  // unreachable: every kind has a layout
 }
 
-} // namespace tgsim
+}  // namespace tgsim

@@ -4,14 +4,14 @@
 
 namespace tgsim {
 
-CommandParser::Match CommandParser::matchHead(const CommandLayout *&layout) const
-{
+CommandParser::Match CommandParser::matchHead(const CommandLayout*& layout) const {
     // m_pending starts with ESC.
     const size_t available = m_pending.size() - 1;
     bool couldStillMatch = false;
-    for (const CommandLayout &candidate : commandLayouts()) {
+    for (const CommandLayout& candidate : commandLayouts()) {
         const size_t compared = std::min(available, candidate.head.size());
-        if (!std::equal(candidate.head.begin(), candidate.head.begin() + static_cast<std::ptrdiff_t>(compared),
+        if (!std::equal(candidate.head.begin(),
+                        candidate.head.begin() + static_cast<std::ptrdiff_t>(compared),
                         m_pending.begin() + 1)) {
             continue;
         }
@@ -24,15 +24,14 @@ CommandParser::Match CommandParser::matchHead(const CommandLayout *&layout) cons
     return couldStillMatch ? Match::NeedMore : Match::None;
 }
 
-void CommandParser::skipToNextEsc(ParsedItem::Type type, std::optional<CommandKind> kind, std::vector<ParsedItem> &items)
-{
+void CommandParser::skipToNextEsc(ParsedItem::Type type, std::optional<CommandKind> kind,
+                                  std::vector<ParsedItem>& items) {
     const auto next = std::find(m_pending.begin() + 1, m_pending.end(), kEsc);
     items.push_back({type, kind, Bytes(m_pending.begin(), next)});
     m_pending.erase(m_pending.begin(), next);
 }
 
-std::vector<ParsedItem> CommandParser::feed(const uint8_t *data, size_t size)
-{
+std::vector<ParsedItem> CommandParser::feed(const uint8_t* data, size_t size) {
     m_pending.insert(m_pending.end(), data, data + size);
     std::vector<ParsedItem> items;
     while (!m_pending.empty()) {
@@ -46,7 +45,7 @@ std::vector<ParsedItem> CommandParser::feed(const uint8_t *data, size_t size)
             m_pending.erase(m_pending.begin(), next);
             continue;
         }
-        const CommandLayout *layout = nullptr;
+        const CommandLayout* layout = nullptr;
         const Match match = matchHead(layout);
         if (match == Match::NeedMore) {
             break;
@@ -69,13 +68,12 @@ std::vector<ParsedItem> CommandParser::feed(const uint8_t *data, size_t size)
     return items;
 }
 
-std::vector<ParsedItem> CommandParser::finish()
-{
+std::vector<ParsedItem> CommandParser::finish() {
     std::vector<ParsedItem> items;
     if (!m_pending.empty()) {
-        const CommandLayout *layout = nullptr;
+        const CommandLayout* layout = nullptr;
         std::optional<CommandKind> kind;
-        if (matchHead(layout) == Match::Found) { // m_pending always starts with ESC here
+        if (matchHead(layout) == Match::Found) {  // m_pending always starts with ESC here
             kind = layout->kind;
         }
         items.push_back({ParsedItem::Type::Incomplete, kind, m_pending});
@@ -84,4 +82,4 @@ std::vector<ParsedItem> CommandParser::finish()
     return items;
 }
 
-} // namespace tgsim
+}  // namespace tgsim

@@ -4,8 +4,7 @@
 // fixed length, so data bytes 0A, 00 or 1B inside a command are data. NUL
 // bytes between commands are padding. Anything else is reported and skipped
 // up to the next ESC. Bytes may arrive in pieces of any size.
-#ifndef TG_SIM_COMMAND_PARSER_H
-#define TG_SIM_COMMAND_PARSER_H
+#pragma once
 
 #include "bytes.h"
 #include "command_kind.h"
@@ -17,31 +16,34 @@ namespace tgsim {
 
 struct ParsedItem {
     enum class Type {
-        Command,    // a complete command of `kind`
-        Malformed,  // head of `kind` found, but no LF at the command's end
-        Unknown,    // bytes that start no known command, skipped
-        Incomplete, // the stream ended inside a command
+        Command,     // a complete command of `kind`
+        Malformed,   // head of `kind` found, but no LF at the command's end
+        Unknown,     // bytes that start no known command, skipped
+        Incomplete,  // the stream ended inside a command
     };
     Type type;
-    std::optional<CommandKind> kind; // the command, where its head was recognised
+    std::optional<CommandKind> kind;  // the command, where its head was recognised
     Bytes bytes;
 };
 
 class CommandParser {
 public:
     // Takes the next bytes of the stream; returns what they completed.
-    std::vector<ParsedItem> feed(const uint8_t *data, size_t size);
+    std::vector<ParsedItem> feed(const uint8_t* data, size_t size);
     // The stream has ended: reports a command cut short, if any.
     std::vector<ParsedItem> finish();
 
 private:
-    enum class Match { None, NeedMore, Found };
-    Match matchHead(const CommandLayout *&layout) const;
-    void skipToNextEsc(ParsedItem::Type type, std::optional<CommandKind> kind, std::vector<ParsedItem> &items);
+    enum class Match {
+        None,
+        NeedMore,
+        Found
+    };
+    Match matchHead(const CommandLayout*& layout) const;
+    void skipToNextEsc(ParsedItem::Type type, std::optional<CommandKind> kind,
+                       std::vector<ParsedItem>& items);
 
     Bytes m_pending;
 };
 
-} // namespace tgsim
-
-#endif
+}  // namespace tgsim

@@ -9,39 +9,34 @@ namespace tgsim {
 
 Connection::Connection(int fd, std::string label) : m_fd(fd), m_label(std::move(label)) {}
 
-Connection::~Connection()
-{
+Connection::~Connection() {
     close(m_fd);
 }
 
-void Connection::queue(const std::vector<AnswerPart> &parts, Clock::time_point now)
-{
+void Connection::queue(const std::vector<AnswerPart>& parts, Clock::time_point now) {
     Clock::time_point due = m_output.empty() ? now : m_output.back().due;
-    for (const AnswerPart &part : parts) {
+    for (const AnswerPart& part : parts) {
         due += part.pauseBefore;
         m_output.push_back({part.bytes, due});
     }
 }
 
-bool Connection::outputDue(Clock::time_point now) const
-{
+bool Connection::outputDue(Clock::time_point now) const {
     return !m_output.empty() && m_output.front().due <= now;
 }
 
-std::optional<Connection::Clock::time_point> Connection::nextDue() const
-{
+std::optional<Connection::Clock::time_point> Connection::nextDue() const {
     if (m_output.empty()) {
         return std::nullopt;
     }
     return m_output.front().due;
 }
 
-bool Connection::sendDue(Clock::time_point now)
-{
+bool Connection::sendDue(Clock::time_point now) {
     while (outputDue(now)) {
-        const Bytes &bytes = m_output.front().bytes;
-        const ssize_t count =
-            send(m_fd, bytes.data() + m_sentOfFront, bytes.size() - m_sentOfFront, MSG_NOSIGNAL | MSG_DONTWAIT);
+        const Bytes& bytes = m_output.front().bytes;
+        const ssize_t count = send(m_fd, bytes.data() + m_sentOfFront, bytes.size() - m_sentOfFront,
+                                   MSG_NOSIGNAL | MSG_DONTWAIT);
         if (count < 0) {
             if (errno == EINTR) {
                 continue;
@@ -57,4 +52,4 @@ bool Connection::sendDue(Clock::time_point now)
     return true;
 }
 
-} // namespace tgsim
+}  // namespace tgsim

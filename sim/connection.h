@@ -1,8 +1,7 @@
 // Connection: one client exchange on a TCP or device socket - the bytes
 // received so far, the answer parts waiting to go out, and where the
 // exchange stands.
-#ifndef TG_SIM_CONNECTION_H
-#define TG_SIM_CONNECTION_H
+#pragma once
 
 #include "answer_shaper.h"
 #include "command_parser.h"
@@ -26,18 +25,18 @@ public:
 
     Connection(int fd, std::string label);
     ~Connection();
-    Connection(const Connection &) = delete;
-    Connection &operator=(const Connection &) = delete;
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
 
     int fd() const { return m_fd; }
-    const std::string &label() const { return m_label; }
-    CommandParser &parser() { return m_parser; }
+    const std::string& label() const { return m_label; }
+    CommandParser& parser() { return m_parser; }
     Phase phase() const { return m_phase; }
     void setPhase(Phase phase) { m_phase = phase; }
 
     // Queues answer parts; each part's pause counts from the part before it
     // (or from `now` for the first one when nothing is queued).
-    void queue(const std::vector<AnswerPart> &parts, Clock::time_point now);
+    void queue(const std::vector<AnswerPart>& parts, Clock::time_point now);
 
     // Sends what is due without blocking. Returns false when the client is
     // gone (the connection is to be closed).
@@ -61,6 +60,4 @@ private:
     size_t m_sentOfFront = 0;
 };
 
-} // namespace tgsim
-
-#endif
+}  // namespace tgsim

@@ -9,8 +9,7 @@ namespace tgsim {
 
 namespace {
 
-std::vector<std::string_view> words(std::string_view line)
-{
+std::vector<std::string_view> words(std::string_view line) {
     std::vector<std::string_view> result;
     size_t at = 0;
     while (at < line.size()) {
@@ -25,8 +24,7 @@ std::vector<std::string_view> words(std::string_view line)
     return result;
 }
 
-std::optional<int> number(std::string_view text)
-{
+std::optional<int> number(std::string_view text) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size()) {
@@ -35,13 +33,11 @@ std::optional<int> number(std::string_view text)
     return value;
 }
 
-ControlResult error(std::string text)
-{
+ControlResult error(std::string text) {
     return {"error: " + text};
 }
 
-ControlResult applyFault(std::string_view name, PrinterSimulator &simulator)
-{
+ControlResult applyFault(std::string_view name, PrinterSimulator& simulator) {
     if (name == "none") {
         simulator.clearFaults();
         return {"ok", false, true};
@@ -54,10 +50,9 @@ ControlResult applyFault(std::string_view name, PrinterSimulator &simulator)
     return {"ok"};
 }
 
-} // namespace
+}  // namespace
 
-ControlResult applyControlLine(std::string_view line, PrinterSimulator &simulator)
-{
+ControlResult applyControlLine(std::string_view line, PrinterSimulator& simulator) {
     const std::vector<std::string_view> word = words(line);
     if (word.empty()) {
         return error("empty control line");
@@ -87,4 +82,4 @@ ControlResult applyControlLine(std::string_view line, PrinterSimulator &simulato
     return error("unknown control line \"" + std::string(line) + "\"");
 }
 
-} // namespace tgsim
+}  // namespace tgsim

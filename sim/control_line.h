@@ -5,8 +5,7 @@
 //   dip N 0|1       DIP switch N (1 to 10) off or on
 //   quit            end the simulator
 // Each line gets one reply: "ok" or "error: ...".
-#ifndef TG_SIM_CONTROL_LINE_H
-#define TG_SIM_CONTROL_LINE_H
+#pragma once
 
 #include "printer_simulator.h"
 
@@ -17,13 +16,11 @@ namespace tgsim {
 
 struct ControlResult {
     std::string reply;
-    bool stateChanged = false;  // the printer state must be saved
-    bool faultsCleared = false; // connections held open must be released
+    bool stateChanged = false;   // the printer state must be saved
+    bool faultsCleared = false;  // connections held open must be released
     bool quit = false;
 };
 
-ControlResult applyControlLine(std::string_view line, PrinterSimulator &simulator);
+ControlResult applyControlLine(std::string_view line, PrinterSimulator& simulator);
 
-} // namespace tgsim
-
-#endif
+}  // namespace tgsim

@@ -18,11 +18,10 @@ constexpr std::array<std::pair<Fault, std::string_view>, 8> kNames{{
     {Fault::DifferingReadback, "differing-readback"},
 }};
 
-} // namespace
+}  // namespace
 
-std::optional<Fault> faultFromName(std::string_view name)
-{
-    for (const auto &[fault, text] : kNames) {
+std::optional<Fault> faultFromName(std::string_view name) {
+    for (const auto& [fault, text] : kNames) {
         if (text == name) {
             return fault;
         }
@@ -30,9 +29,8 @@ std::optional<Fault> faultFromName(std::string_view name)
     return std::nullopt;
 }
 
-std::string_view faultName(Fault fault)
-{
-    for (const auto &[candidate, text] : kNames) {
+std::string_view faultName(Fault fault) {
+    for (const auto& [candidate, text] : kNames) {
         if (candidate == fault) {
             return text;
         }
@@ -40,8 +38,7 @@ std::string_view faultName(Fault fault)
     return "unknown";
 }
 
-std::string faultListText(const FaultSet &faults)
-{
+std::string faultListText(const FaultSet& faults) {
     if (faults.empty()) {
         return "none";
     }
@@ -55,4 +52,4 @@ std::string faultListText(const FaultSet &faults)
     return text;
 }
 
-} // namespace tgsim
+}  // namespace tgsim

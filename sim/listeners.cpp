@@ -17,8 +17,7 @@ namespace {
 
 constexpr int kBacklog = 16;
 
-[[noreturn]] void fail(int fd, const std::string &what)
-{
+[[noreturn]] void fail(int fd, const std::string& what) {
     const int error = errno;
     if (fd >= 0) {
         close(fd);
@@ -27,21 +26,19 @@ constexpr int kBacklog = 16;
 }
 
 // Whether a process still listens on the Unix socket at `address`.
-bool socketIsServed(const sockaddr_un &address)
-{
+bool socketIsServed(const sockaddr_un& address) {
     const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (probe < 0) {
         return false;
     }
-    const bool served = connect(probe, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+    const bool served = connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     close(probe);
     return served;
 }
 
-} // namespace
+}  // namespace
 
-int openTcpListener(const std::string &address, uint16_t port, uint16_t &boundPort)
-{
+int openTcpListener(const std::string& address, uint16_t port, uint16_t& boundPort) {
     sockaddr_in local{};
     local.sin_family = AF_INET;
     local.sin_port = htons(port);
@@ -55,22 +52,21 @@ int openTcpListener(const std::string &address, uint16_t port, uint16_t &boundPo
     }
     const int on = 1;
     setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    if (bind(fd, reinterpret_cast<const sockaddr *>(&local), sizeof local) != 0) {
+    if (bind(fd, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
         fail(fd, "bind " + address + ":" + std::to_string(port));
     }
     if (listen(fd, kBacklog) != 0) {
         fail(fd, "listen");
     }
     socklen_t length = sizeof local;
-    if (getsockname(fd, reinterpret_cast<sockaddr *>(&local), &length) != 0) {
+    if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length) != 0) {
         fail(fd, "getsockname");
     }
     boundPort = ntohs(local.sin_port);
     return fd;
 }
 
-int openDeviceListener(const std::string &path)
-{
+int openDeviceListener(const std::string& path) {
     sockaddr_un local{};
     local.sun_family = AF_UNIX;
     if (path.empty() || path.size() >= sizeof local.sun_path) {
@@ -94,7 +90,7 @@ int openDeviceListener(const std::string &path)
         }
         unlink(path.c_str());
     }
-    if (bind(fd, reinterpret_cast<const sockaddr *>(&local), sizeof local) != 0) {
+    if (bind(fd, reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0) {
         fail(fd, "bind " + path);
     }
     if (listen(fd, kBacklog) != 0) {
@@ -106,4 +102,4 @@ int openDeviceListener(const std::string &path)
     return fd;
 }
 
-} // namespace tgsim
+}  // namespace tgsim

@@ -1,8 +1,7 @@
 // Listening sockets of the simulator: TCP like a network printer, and a Unix
 // socket as the device endpoint behind a spooler port. Both are
 // non-blocking and close-on-exec; failures throw std::system_error.
-#ifndef TG_SIM_LISTENERS_H
-#define TG_SIM_LISTENERS_H
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -11,12 +10,10 @@ namespace tgsim {
 
 // Listens on address:port (port 0: any free port); returns the socket and
 // stores the port actually bound.
-int openTcpListener(const std::string &address, uint16_t port, uint16_t &boundPort);
+int openTcpListener(const std::string& address, uint16_t port, uint16_t& boundPort);
 
 // Listens on a Unix socket at `path`. A stale socket left at that path is
 // replaced; any other kind of file there is an error and stays untouched.
-int openDeviceListener(const std::string &path);
+int openDeviceListener(const std::string& path);
 
-} // namespace tgsim
-
-#endif
+}  // namespace tgsim

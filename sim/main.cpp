@@ -13,14 +13,13 @@
 #include <string>
 #include <vector>
 
-int main(int argc, char **argv)
-{
+int main(int argc, char** argv) {
     using namespace tgsim;
     signal(SIGPIPE, SIG_IGN);
     SimOptions options;
     try {
         options = parseSimOptions(std::vector<std::string>(argv + 1, argv + argc));
-    } catch (const OptionError &error) {
+    } catch (const OptionError& error) {
         std::fprintf(stderr, "t410-sim: %s\n%s", error.what(), kUsage);
         return 2;
     }
@@ -40,7 +39,7 @@ int main(int argc, char **argv)
         }
         SimServer server(options, PrinterSimulator(state, options.faults), std::move(store));
         return server.run();
-    } catch (const std::exception &error) {
+    } catch (const std::exception& error) {
         simLog(error.what());
         return 1;
     }

@@ -1,8 +1,7 @@
 // The settings a printer holds: the three parameter bytes, the eight fine
 // adjustments and the network address settings, in the printer's own form.
 // A default-constructed value is the factory setting (all zero, port 12000).
-#ifndef TG_SIM_PRINTER_SETTINGS_H
-#define TG_SIM_PRINTER_SETTINGS_H
+#pragma once
 
 #include <array>
 #include <cstdint>
@@ -22,13 +21,11 @@ struct PrinterSettings {
     Ipv4Bytes ipAddress{};
     Ipv4Bytes subnetMask{};
     Ipv4Bytes gateway{};
-    uint8_t dhcpBootp = 0; // 0 enabled, otherwise disabled
-    uint8_t rarp = 0;      // 0 enabled, otherwise disabled
+    uint8_t dhcpBootp = 0;  // 0 enabled, otherwise disabled
+    uint8_t rarp = 0;       // 0 enabled, otherwise disabled
     uint16_t port = 12000;
 
-    bool operator==(const PrinterSettings &) const = default;
+    bool operator==(const PrinterSettings&) const = default;
 };
 
-} // namespace tgsim
-
-#endif
+}  // namespace tgsim

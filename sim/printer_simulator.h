@@ -2,8 +2,7 @@
 // I/O. Set commands store their values so that a parameter read shows them;
 // reset takes the stored values into use; the two read commands produce
 // their answers, shaped by the faults that are switched on.
-#ifndef TG_SIM_PRINTER_SIMULATOR_H
-#define TG_SIM_PRINTER_SIMULATOR_H
+#pragma once
 
 #include "answer_shaper.h"
 #include "bytes.h"
@@ -17,9 +16,9 @@
 namespace tgsim {
 
 struct CommandOutcome {
-    std::vector<AnswerPart> answer; // empty for set commands and under no-answer
+    std::vector<AnswerPart> answer;  // empty for set commands and under no-answer
     bool stateChanged = false;
-    std::string note;               // what the printer made of the command
+    std::string note;  // what the printer made of the command
 };
 
 class PrinterSimulator {
@@ -28,32 +27,30 @@ public:
 
     // `bytes` is the complete command as the parser delivered it, ESC
     // through LF; bytes of any other length are ignored.
-    CommandOutcome handle(CommandKind kind, const Bytes &bytes);
+    CommandOutcome handle(CommandKind kind, const Bytes& bytes);
 
     // What a newly accepted connection receives before any command: an
     // automatic status message under unsolicited-bytes, else nothing.
     Bytes greeting() const;
 
     bool hasFault(Fault fault) const { return m_faults.contains(fault); }
-    const FaultSet &faults() const { return m_faults; }
+    const FaultSet& faults() const { return m_faults; }
     void addFault(Fault fault) { m_faults.insert(fault); }
     void clearFaults() { m_faults.clear(); }
 
-    const PrinterState &state() const { return m_state; }
+    const PrinterState& state() const { return m_state; }
     // Return false (and change nothing) for a value out of range.
     bool setStatus(int status);
     bool setDipSwitch(int number, bool on);
 
 private:
     CommandOutcome answerParameters() const;
-    CommandOutcome storeAddress(Ipv4Bytes PrinterSettings::*field, const Bytes &bytes);
-    CommandOutcome storeAddressFunction(const Bytes &bytes);
-    CommandOutcome store(const PrinterSettings &updated, std::string note);
+    CommandOutcome storeAddress(Ipv4Bytes PrinterSettings::*field, const Bytes& bytes);
+    CommandOutcome storeAddressFunction(const Bytes& bytes);
+    CommandOutcome store(const PrinterSettings& updated, std::string note);
 
     PrinterState m_state;
     FaultSet m_faults;
 };
 
-} // namespace tgsim
-
-#endif
+}  // namespace tgsim

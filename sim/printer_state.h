@@ -1,8 +1,7 @@
 // Everything the simulated printer keeps: the settings as last sent (what a
 // read answers with), the settings taken into use by the last reset, the ten
 // DIP switches and the status number.
-#ifndef TG_SIM_PRINTER_STATE_H
-#define TG_SIM_PRINTER_STATE_H
+#pragma once
 
 #include "printer_settings.h"
 
@@ -13,14 +12,12 @@ namespace tgsim {
 struct PrinterState {
     PrinterSettings stored;
     PrinterSettings inUse;
-    std::array<bool, 10> dipSwitches{}; // switch 1 first
-    int status = 0;                     // 0 to 99
+    std::array<bool, 10> dipSwitches{};  // switch 1 first
+    int status = 0;                      // 0 to 99
 
     static constexpr int kMaxStatus = 99;
 
-    bool operator==(const PrinterState &) const = default;
+    bool operator==(const PrinterState&) const = default;
 };
 
-} // namespace tgsim
-
-#endif
+}  // namespace tgsim

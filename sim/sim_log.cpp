@@ -4,9 +4,8 @@
 
 namespace tgsim {
 
-void simLog(const std::string &line)
-{
+void simLog(const std::string& line) {
     std::fprintf(stderr, "t410-sim: %s\n", line.c_str());
 }
 
-} // namespace tgsim
+}  // namespace tgsim

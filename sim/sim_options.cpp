@@ -7,7 +7,7 @@
 
 namespace tgsim {
 
-const char *const kUsage =
+const char* const kUsage =
     "usage: t410-sim [--listen ADDR] [--port N] [--state FILE] [--fault NAME]...\n"
     "                [--control-stdin] [--device unix:PATH]\n"
     "faults: no-answer zero-first-word split-answer early-terminator unsolicited-bytes\n"
@@ -15,8 +15,7 @@ const char *const kUsage =
 
 namespace {
 
-uint16_t portNumber(const std::string &text)
-{
+uint16_t portNumber(const std::string& text) {
     unsigned value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc{} || end != text.data() + text.size() || value > 65535) {
@@ -25,8 +24,7 @@ uint16_t portNumber(const std::string &text)
     return static_cast<uint16_t>(value);
 }
 
-std::string listenAddress(const std::string &text)
-{
+std::string listenAddress(const std::string& text) {
     in_addr address{};
     if (inet_pton(AF_INET, text.c_str(), &address) != 1) {
         throw OptionError("--listen needs an IPv4 address a.b.c.d, not \"" + text + "\"");
@@ -34,8 +32,7 @@ std::string listenAddress(const std::string &text)
     return text;
 }
 
-std::string devicePath(const std::string &text)
-{
+std::string devicePath(const std::string& text) {
     const std::string scheme = "unix:";
     if (text.rfind(scheme, 0) != 0 || text.size() == scheme.size()) {
         throw OptionError("--device needs unix:PATH, not \"" + text + "\"");
@@ -47,10 +44,9 @@ std::string devicePath(const std::string &text)
     return path;
 }
 
-} // namespace
+}  // namespace
 
-SimOptions parseSimOptions(const std::vector<std::string> &arguments)
-{
+SimOptions parseSimOptions(const std::vector<std::string>& arguments) {
     SimOptions options;
     for (size_t i = 0; i < arguments.size(); ++i) {
         std::string name = arguments[i];
@@ -99,4 +95,4 @@ SimOptions parseSimOptions(const std::vector<std::string> &arguments)
     return options;
 }
 
-} // namespace tgsim
+}  // namespace tgsim

@@ -1,6 +1,5 @@
 // The simulator's command line.
-#ifndef TG_SIM_SIM_OPTIONS_H
-#define TG_SIM_SIM_OPTIONS_H
+#pragma once
 
 #include "fault.h"
 
@@ -13,11 +12,11 @@ namespace tgsim {
 
 struct SimOptions {
     std::string listenAddress = "127.0.0.1";
-    uint16_t port = 0; // 0: the system picks a free port
+    uint16_t port = 0;  // 0: the system picks a free port
     std::string stateFile;
     FaultSet faults;
     bool controlStdin = false;
-    std::string devicePath; // Unix socket of the device endpoint, if any
+    std::string devicePath;  // Unix socket of the device endpoint, if any
     bool showHelp = false;
 };
 
@@ -26,12 +25,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-extern const char *const kUsage;
+extern const char* const kUsage;
 
 // Throws OptionError for an unknown option or a bad value. Options take
 // their value as the next argument or after '='.
-SimOptions parseSimOptions(const std::vector<std::string> &arguments);
+SimOptions parseSimOptions(const std::vector<std::string>& arguments);
 
-} // namespace tgsim
-
-#endif
+}  // namespace tgsim

@@ -24,23 +24,20 @@ constexpr size_t kReceiveChunk = 4096;
 constexpr size_t kChunksPerRound = 16;
 constexpr size_t kMaxControlLine = 1024;
 
-void printLine(const std::string &line)
-{
+void printLine(const std::string& line) {
     std::fputs((line + "\n").c_str(), stdout);
     std::fflush(stdout);
 }
 
-std::string itemText(const ParsedItem &item)
-{
+std::string itemText(const ParsedItem& item) {
     const std::string name = item.kind ? std::string(layoutOf(*item.kind).name) : "bytes";
     return name + " [" + std::to_string(item.bytes.size()) + "] " + hexText(item.bytes);
 }
 
-} // namespace
+}  // namespace
 
-SimServer::SimServer(const SimOptions &options, PrinterSimulator simulator, std::optional<StateStore> store)
-    : m_simulator(std::move(simulator)), m_store(std::move(store)), m_controlStdin(options.controlStdin)
-{
+SimServer::SimServer(const SimOptions& options, PrinterSimulator simulator, std::optional<StateStore> store)
+    : m_simulator(std::move(simulator)), m_store(std::move(store)), m_controlStdin(options.controlStdin) {
     sigset_t termination;
     sigemptyset(&termination);
     sigaddset(&termination, SIGTERM);
@@ -63,8 +60,7 @@ SimServer::SimServer(const SimOptions &options, PrinterSimulator simulator, std:
     simLog("faults: " + faultListText(m_simulator.faults()));
 }
 
-SimServer::~SimServer()
-{
+SimServer::~SimServer() {
     m_connections.clear();
     if (m_deviceListener >= 0) {
         close(m_deviceListener);
@@ -78,17 +74,16 @@ SimServer::~SimServer()
     }
 }
 
-int SimServer::run()
-{
+int SimServer::run() {
     while (!m_quit) {
         std::vector<pollfd> fds;
         fds.push_back({m_signals, POLLIN, 0});
         fds.push_back({m_tcpListener, POLLIN, 0});
-        fds.push_back({m_deviceListener, POLLIN, 0}); // a negative fd is skipped by poll
+        fds.push_back({m_deviceListener, POLLIN, 0});  // a negative fd is skipped by poll
         fds.push_back({m_controlStdin ? STDIN_FILENO : -1, POLLIN, 0});
         constexpr size_t kFirstConnection = 4;
         const auto now = Connection::Clock::now();
-        for (const auto &connection : m_connections) {
+        for (const auto& connection : m_connections) {
             short events = 0;
             if (connection->phase() == Connection::Phase::Receiving) {
                 events |= POLLIN;
@@ -124,7 +119,7 @@ int SimServer::run()
         // Connections accepted above come after the polled ones and wait for the next round.
         const size_t polled = fds.size() - kFirstConnection;
         for (size_t i = 0; i < polled; ++i) {
-            Connection &connection = *m_connections[i];
+            Connection& connection = *m_connections[i];
             const short revents = fds[kFirstConnection + i].revents;
             if (revents & POLLIN) {
                 receive(connection);
@@ -134,7 +129,7 @@ int SimServer::run()
             }
         }
         const auto sendTime = Connection::Clock::now();
-        std::erase_if(m_connections, [&](const std::unique_ptr<Connection> &connection) {
+        std::erase_if(m_connections, [&](const std::unique_ptr<Connection>& connection) {
             if (!connection->sendDue(sendTime)) {
                 simLog(connection->label() + " closed: the client is gone");
                 return true;
@@ -150,10 +145,9 @@ int SimServer::run()
     return 0;
 }
 
-int SimServer::pollTimeout(Connection::Clock::time_point now) const
-{
+int SimServer::pollTimeout(Connection::Clock::time_point now) const {
     std::optional<Connection::Clock::time_point> earliest;
-    for (const auto &connection : m_connections) {
+    for (const auto& connection : m_connections) {
         const auto due = connection->nextDue();
         if (due && *due > now && (!earliest || *due < *earliest)) {
             earliest = due;
@@ -166,8 +160,7 @@ int SimServer::pollTimeout(Connection::Clock::time_point now) const
     return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(*earliest - now).count());
 }
 
-void SimServer::acceptFrom(int listener, const char *kind)
-{
+void SimServer::acceptFrom(int listener, const char* kind) {
     for (;;) {
         const int fd = accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) {
@@ -176,7 +169,8 @@ void SimServer::acceptFrom(int listener, const char *kind)
             }
             return;
         }
-        auto connection = std::make_unique<Connection>(fd, std::string(kind) + "#" + std::to_string(++m_connectionCount));
+        auto connection =
+            std::make_unique<Connection>(fd, std::string(kind) + "#" + std::to_string(++m_connectionCount));
         if (m_simulator.hasFault(Fault::CloseAtOnce)) {
             simLog(connection->label() + " accepted and closed at once (close-at-once)");
             continue;
@@ -191,12 +185,11 @@ void SimServer::acceptFrom(int listener, const char *kind)
     }
 }
 
-void SimServer::receive(Connection &connection)
-{
+void SimServer::receive(Connection& connection) {
     uint8_t buffer[kReceiveChunk];
     for (size_t chunk = 0;; ++chunk) {
         if (chunk == kChunksPerRound) {
-            return; // more in the next round, so that one client cannot hold up the others
+            return;  // more in the next round, so that one client cannot hold up the others
         }
         const ssize_t count = recv(connection.fd(), buffer, sizeof buffer, MSG_DONTWAIT);
         if (count > 0) {
@@ -226,34 +219,34 @@ void SimServer::receive(Connection &connection)
     }
 }
 
-void SimServer::handle(Connection &connection, const std::vector<ParsedItem> &items)
-{
-    for (const ParsedItem &item : items) {
+void SimServer::handle(Connection& connection, const std::vector<ParsedItem>& items) {
+    for (const ParsedItem& item : items) {
         switch (item.type) {
-        case ParsedItem::Type::Unknown:
-            simLog(connection.label() + " skipped unknown " + itemText(item));
-            continue;
-        case ParsedItem::Type::Malformed:
-            simLog(connection.label() + " skipped malformed " + itemText(item) + " (no LF at its end)");
-            continue;
-        case ParsedItem::Type::Incomplete:
-            simLog(connection.label() + " dropped incomplete " + itemText(item));
-            continue;
-        case ParsedItem::Type::Command:
-            break;
+            case ParsedItem::Type::Unknown:
+                simLog(connection.label() + " skipped unknown " + itemText(item));
+                continue;
+            case ParsedItem::Type::Malformed:
+                simLog(connection.label() + " skipped malformed " + itemText(item) + " (no LF at its end)");
+                continue;
+            case ParsedItem::Type::Incomplete:
+                simLog(connection.label() + " dropped incomplete " + itemText(item));
+                continue;
+            case ParsedItem::Type::Command:
+                break;
         }
         const CommandOutcome outcome = m_simulator.handle(*item.kind, item.bytes);
         std::string line = connection.label() + " " + itemText(item) + ": " + outcome.note;
-        const bool isRead = *item.kind == CommandKind::StatusRequest || *item.kind == CommandKind::ParameterRequest;
+        const bool isRead =
+            *item.kind == CommandKind::StatusRequest || *item.kind == CommandKind::ParameterRequest;
         if (isRead && outcome.answer.empty()) {
             line += "; no answer (no-answer)";
         } else if (!outcome.answer.empty()) {
             size_t size = 0;
-            for (const AnswerPart &part : outcome.answer) {
+            for (const AnswerPart& part : outcome.answer) {
                 size += part.bytes.size();
             }
-            line += "; answer " + std::to_string(size) + " bytes in " + std::to_string(outcome.answer.size()) +
-                    (outcome.answer.size() == 1 ? " part" : " parts");
+            line += "; answer " + std::to_string(size) + " bytes in " +
+                    std::to_string(outcome.answer.size()) + (outcome.answer.size() == 1 ? " part" : " parts");
         }
         simLog(line);
         connection.queue(outcome.answer, Connection::Clock::now());
@@ -263,8 +256,7 @@ void SimServer::handle(Connection &connection, const std::vector<ParsedItem> &it
     }
 }
 
-void SimServer::readControlInput()
-{
+void SimServer::readControlInput() {
     char buffer[512];
     const ssize_t count = read(STDIN_FILENO, buffer, sizeof buffer);
     if (count < 0 && errno == EINTR) {
@@ -297,17 +289,15 @@ void SimServer::readControlInput()
     }
 }
 
-void SimServer::releaseHeldConnections()
-{
-    for (const auto &connection : m_connections) {
+void SimServer::releaseHeldConnections() {
+    for (const auto& connection : m_connections) {
         if (connection->phase() == Connection::Phase::HeldOpen) {
             connection->setPhase(Connection::Phase::InputEnded);
         }
     }
 }
 
-void SimServer::saveState()
-{
+void SimServer::saveState() {
     if (!m_store) {
         return;
     }
@@ -317,4 +307,4 @@ void SimServer::saveState()
     }
 }
 
-} // namespace tgsim
+}  // namespace tgsim

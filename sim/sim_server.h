@@ -2,8 +2,7 @@
 // the device listener, the control input, the termination signals and every
 // open connection; each connection is one exchange: commands in, answers
 // out, and the connection closed after the client's shutdown.
-#ifndef TG_SIM_SIM_SERVER_H
-#define TG_SIM_SIM_SERVER_H
+#pragma once
 
 #include "connection.h"
 #include "printer_simulator.h"
@@ -21,19 +20,19 @@ class SimServer {
 public:
     // Opens the listeners and prints "listening on ADDR:PORT" (and
     // "device unix:PATH") to stdout. Throws std::system_error on failure.
-    SimServer(const SimOptions &options, PrinterSimulator simulator, std::optional<StateStore> store);
+    SimServer(const SimOptions& options, PrinterSimulator simulator, std::optional<StateStore> store);
     ~SimServer();
-    SimServer(const SimServer &) = delete;
-    SimServer &operator=(const SimServer &) = delete;
+    SimServer(const SimServer&) = delete;
+    SimServer& operator=(const SimServer&) = delete;
 
     // Runs until "quit", the end of the control input, SIGTERM or SIGINT.
     // Returns the exit status.
     int run();
 
 private:
-    void acceptFrom(int listener, const char *kind);
-    void receive(Connection &connection);
-    void handle(Connection &connection, const std::vector<ParsedItem> &items);
+    void acceptFrom(int listener, const char* kind);
+    void receive(Connection& connection);
+    void handle(Connection& connection, const std::vector<ParsedItem>& items);
     void readControlInput();
     void releaseHeldConnections();
     void saveState();
@@ -52,6 +51,4 @@ private:
     bool m_quit = false;
 };
 
-} // namespace tgsim
-
-#endif
+}  // namespace tgsim

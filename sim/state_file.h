@@ -14,8 +14,7 @@
 //   stored.rarp 0
 //   stored.port 12000
 //   in-use.parameters ...         (the same keys for the settings in use)
-#ifndef TG_SIM_STATE_FILE_H
-#define TG_SIM_STATE_FILE_H
+#pragma once
 
 #include "printer_state.h"
 
@@ -30,11 +29,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-std::string formatStateFile(const PrinterState &state);
+std::string formatStateFile(const PrinterState& state);
 
 // Throws StateFileError naming the line for an unknown key or a bad value.
 PrinterState parseStateFile(std::string_view text);
 
-} // namespace tgsim
-
-#endif
+}  // namespace tgsim

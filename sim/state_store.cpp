@@ -13,14 +13,12 @@ namespace tgsim {
 
 namespace {
 
-std::string systemError(const char *what)
-{
+std::string systemError(const char* what) {
     return std::string(what) + ": " + std::strerror(errno);
 }
 
 // Empty on success, else what failed.
-std::string writeAll(int fd, const std::string &text)
-{
+std::string writeAll(int fd, const std::string& text) {
     size_t written = 0;
     while (written < text.size()) {
         const ssize_t count = write(fd, text.data() + written, text.size() - written);
@@ -35,10 +33,9 @@ std::string writeAll(int fd, const std::string &text)
     return {};
 }
 
-} // namespace
+}  // namespace
 
-std::optional<PrinterState> StateStore::load() const
-{
+std::optional<PrinterState> StateStore::load() const {
     const int fd = open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) {
@@ -64,8 +61,7 @@ std::optional<PrinterState> StateStore::load() const
     return parseStateFile(text);
 }
 
-std::string StateStore::save(const PrinterState &state) const
-{
+std::string StateStore::save(const PrinterState& state) const {
     std::string temporary = m_path + ".tmp-XXXXXX";
     const int fd = mkstemp(temporary.data());
     if (fd < 0) {
@@ -88,4 +84,4 @@ std::string StateStore::save(const PrinterState &state) const
     return {};
 }
 
-} // namespace tgsim
+}  // namespace tgsim

@@ -1,8 +1,7 @@
 // StateStore: keeps the printer state in a file. Saving writes a temporary
 // file beside it and renames it over the old one, so a reader or a crash
 // sees either the old or the new state, never a mix.
-#ifndef TG_SIM_STATE_STORE_H
-#define TG_SIM_STATE_STORE_H
+#pragma once
 
 #include "printer_state.h"
 
@@ -20,14 +19,12 @@ public:
     std::optional<PrinterState> load() const;
 
     // Returns an error text, empty on success.
-    std::string save(const PrinterState &state) const;
+    std::string save(const PrinterState& state) const;
 
-    const std::string &path() const { return m_path; }
+    const std::string& path() const { return m_path; }
 
 private:
     std::string m_path;
 };
 
-} // namespace tgsim
-
-#endif
+}  // namespace tgsim

@@ -13,7 +13,9 @@ std::atomic<std::uint64_t> allocations{0};
 #if defined(__SANITIZE_ADDRESS__)
 
 namespace bench {
-bool allocationCountingAvailable() { return false; }
+bool allocationCountingAvailable() {
+    return false;
+}
 }  // namespace bench
 
 #else
@@ -21,7 +23,8 @@ bool allocationCountingAvailable() { return false; }
 namespace {
 
 void countOne() {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
+    if (counting.load(std::memory_order_relaxed))
+        allocations.fetch_add(1, std::memory_order_relaxed);
 }
 
 }  // namespace
@@ -51,16 +54,22 @@ void* memalign(std::size_t alignment, std::size_t size) {
     countOne();
     return __libc_memalign(alignment, size);
 }
-void* aligned_alloc(std::size_t alignment, std::size_t size) { return memalign(alignment, size); }
+void* aligned_alloc(std::size_t alignment, std::size_t size) {
+    return memalign(alignment, size);
+}
 int posix_memalign(void** pointer, std::size_t alignment, std::size_t size) {
     *pointer = memalign(alignment, size);
     return *pointer != nullptr ? 0 : 12;  // ENOMEM
 }
-void free(void* pointer) { __libc_free(pointer); }
+void free(void* pointer) {
+    __libc_free(pointer);
+}
 }
 
 namespace bench {
-bool allocationCountingAvailable() { return true; }
+bool allocationCountingAvailable() {
+    return true;
+}
 }  // namespace bench
 
 #endif

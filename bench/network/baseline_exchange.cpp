@@ -32,7 +32,8 @@ bool readable(int socket, int waitMs) {
 
 bool echo(const std::uint8_t (&address)[4]) {
     const int raw = socket(AF_INET, SOCK_RAW | SOCK_CLOEXEC, IPPROTO_ICMP);
-    if (raw < 0) return false;
+    if (raw < 0)
+        return false;
     const int ttl = 255;
     setsockopt(raw, IPPROTO_IP, IP_TTL, &ttl, sizeof ttl);
     const icmpecho::EchoIdentity identity{static_cast<std::uint16_t>(getpid()), nextSequence++};
@@ -67,9 +68,11 @@ bool receiveAnswer(int socket, std::span<std::uint8_t> answer) {
     std::size_t received = 0;
     while (received < answer.size() && readable(socket, kWaitMs)) {
         const ssize_t count = recv(socket, answer.data() + received, answer.size() - received, 0);
-        if (count <= 0) return false;
+        if (count <= 0)
+            return false;
         received += static_cast<std::size_t>(count);
-        if (tglink::classifyAnswer(answer.first(received)) == tglink::AnswerFraming::Complete) return true;
+        if (tglink::classifyAnswer(answer.first(received)) == tglink::AnswerFraming::Complete)
+            return true;
     }
     return false;
 }
@@ -78,23 +81,28 @@ bool waitForClose(int socket) {
     std::uint8_t scratch[512];
     while (readable(socket, 20000)) {
         const ssize_t count = recv(socket, scratch, sizeof scratch, 0);
-        if (count == 0) return true;
-        if (count < 0) return false;
+        if (count == 0)
+            return true;
+        if (count < 0)
+            return false;
     }
     return false;
 }
 
 }  // namespace
 
-bool baselineExchange(const std::uint8_t (&address)[4], std::uint16_t port, std::span<const std::uint8_t> command,
-                      std::span<std::uint8_t> answer) {
-    if (!echo(address)) return false;
+bool baselineExchange(const std::uint8_t (&address)[4], std::uint16_t port,
+                      std::span<const std::uint8_t> command, std::span<std::uint8_t> answer) {
+    if (!echo(address))
+        return false;
     const int tcp = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (tcp < 0) return false;
+    if (tcp < 0)
+        return false;
     const sockaddr_in to = socketAddress(address, port);
-    bool ok = connect(tcp, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0 &&
-              send(tcp, command.data(), command.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(command.size()) &&
-              (answer.empty() || receiveAnswer(tcp, answer));
+    bool ok =
+        connect(tcp, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0 &&
+        send(tcp, command.data(), command.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(command.size()) &&
+        (answer.empty() || receiveAnswer(tcp, answer));
     ok = shutdown(tcp, SHUT_WR) == 0 && waitForClose(tcp) && ok;
     close(tcp);
     return ok;

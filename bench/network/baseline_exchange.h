@@ -10,7 +10,7 @@
 namespace bench {
 
 // Returns false when any step fails. `answer` may be empty for set commands.
-bool baselineExchange(const std::uint8_t (&address)[4], std::uint16_t port, std::span<const std::uint8_t> command,
-                      std::span<std::uint8_t> answer);
+bool baselineExchange(const std::uint8_t (&address)[4], std::uint16_t port,
+                      std::span<const std::uint8_t> command, std::span<std::uint8_t> answer);
 
 }  // namespace bench

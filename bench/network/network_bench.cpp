@@ -7,9 +7,8 @@
 #include "allocation_counter.h"
 #include "baseline_exchange.h"
 #include "commands.h"
-#include "tglink.h"
-
 #include "sim_process.h"
+#include "tglink.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -42,7 +41,9 @@ std::unique_ptr<tgtest::SimProcess> quietSimulator() {
     return sim;
 }
 
-double microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+double microseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::micro>(d).count();
+}
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -87,8 +88,8 @@ int run(const Comparison& comparison, int rounds) {
     }
     const double libraryMedian = median(library);
     const double baselineMedian = median(baseline);
-    std::printf("%-20s library %8.1f us   direct sockets %8.1f us   ratio %.2f (target <= 1.30)\n", comparison.name,
-                libraryMedian, baselineMedian, libraryMedian / baselineMedian);
+    std::printf("%-20s library %8.1f us   direct sockets %8.1f us   ratio %.2f (target <= 1.30)\n",
+                comparison.name, libraryMedian, baselineMedian, libraryMedian / baselineMedian);
     if (bench::allocationCountingAvailable()) {
         std::printf("%-20s heap allocations: first call %llu, then %.2f per call\n", "",
                     static_cast<unsigned long long>(firstAllocations),
@@ -122,12 +123,20 @@ int main(int argc, char** argv) {
     std::printf("network calls against the simulator on 127.0.0.1:%u, %d rounds each\n", target.port, rounds);
     const Comparison comparisons[] = {
         {"DllGetPrinterParam",
-         [&] { return DllGetPrinterParam(&target, param.data(), adjust.data(), address.data(), &systemError) == 0; },
-         [&] { return bench::baselineExchange(kLoopback, sim->port(), readCommand, answer); }},
+         [&] {
+             return DllGetPrinterParam(&target, param.data(), adjust.data(), address.data(), &systemError) ==
+                    0;
+         },
+         [&] {
+             return bench::baselineExchange(kLoopback, sim->port(), readCommand, answer);
+         }},
         {"DllSetPrinterParam", [&] { return DllSetPrinterParam(&target, param.data(), &systemError) == 0; },
-         [&] { return bench::baselineExchange(kLoopback, sim->port(), setCommand, {}); }},
+         [&] {
+             return bench::baselineExchange(kLoopback, sim->port(), setCommand, {});
+         }},
     };
     int status = 0;
-    for (const Comparison& comparison : comparisons) status |= run(comparison, rounds);
+    for (const Comparison& comparison : comparisons)
+        status |= run(comparison, rounds);
     return status;
 }

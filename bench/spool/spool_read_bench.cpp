@@ -36,7 +36,8 @@ double millisecondsOf(Work work) {
 
 int main() {
     std::string pattern = (std::filesystem::temp_directory_path() / "tgspool-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) return 1;
+    if (!::mkdtemp(pattern.data()))
+        return 1;
     const std::filesystem::path folder = pattern;
     ::setenv("TGSPOOL_ROOT", (folder / "root").c_str(), 1);
     ::unsetenv("TGSPOOL_TRACE");
@@ -62,17 +63,19 @@ int main() {
             std::int32_t adjust[TG_ADJUST_COUNT];
             std::int32_t address[TG_ADDRESS_COUNT];
             std::int32_t systemError = 0;
-            reads.push_back(millisecondsOf([&] {
-                status |= DllGetPrinterParam(&target, param, adjust, address, &systemError);
-            }));
-            sleeps.push_back(millisecondsOf([] { std::this_thread::sleep_for(std::chrono::milliseconds(100)); }));
+            reads.push_back(millisecondsOf(
+                [&] { status |= DllGetPrinterParam(&target, param, adjust, address, &systemError); }));
+            sleeps.push_back(
+                millisecondsOf([] { std::this_thread::sleep_for(std::chrono::milliseconds(100)); }));
         }
         const double read = median(reads);
         const double floor = median(sleeps);
         std::printf("spooler read (DllGetPrinterParam), median of %d: %8.2f ms\n", kRounds, read);
         std::printf("bare 100 ms sleep, median of %d:              %8.2f ms\n", kRounds, floor);
-        std::printf("difference: %.2f ms, ratio: %.3f (target: difference within 5 ms)\n", read - floor, read / floor);
-        if (status != 0) std::fprintf(stderr, "a read failed\n");
+        std::printf("difference: %.2f ms, ratio: %.3f (target: difference within 5 ms)\n", read - floor,
+                    read / floor);
+        if (status != 0)
+            std::fprintf(stderr, "a read failed\n");
     }
     std::filesystem::remove_all(folder);
     return status == 0 ? 0 : 1;

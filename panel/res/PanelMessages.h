@@ -1,6 +1,5 @@
 // PanelMessages.h - the remote panel's message texts and their box title.
-#ifndef TG_PANEL_PANEL_MESSAGES_H
-#define TG_PANEL_PANEL_MESSAGES_H
+#pragma once
 
 #include <string_view>
 
@@ -25,12 +24,9 @@ inline constexpr std::string_view kMsgFilePrinter =
     "プリンタ設定を変更するか、他のプリンタに変更してください。";
 
 // Network address store.
-inline constexpr std::string_view kMsgNoAddressStore =
-    "前回設定ファイルがない、または、開くことができない。";
+inline constexpr std::string_view kMsgNoAddressStore = "前回設定ファイルがない、または、開くことができない。";
 inline constexpr std::string_view kMsgPortOutOfRange =
     "ソケット通信ポート番号が範囲外です。\n設定範囲( 10000 ～ 65535 )";
 inline constexpr std::string_view kMsgAddressStoreNotSaved =
     "IPアドレス設定ファイルを保存できませんでした。\n"
     "管理者権限がないか、フォルダアクセスが禁止されています。";
-
-#endif

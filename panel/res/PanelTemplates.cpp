@@ -1,9 +1,8 @@
 #include "PanelTemplates.h"
 
 #include "resource.h"
-
-#include <ui/DialogResult.h>
-#include <ui/TemplateRegistry.h>
+#include "ui/DialogResult.h"
+#include "ui/TemplateRegistry.h"
 
 namespace {
 
@@ -12,24 +11,21 @@ using ui::Style;
 
 constexpr ui::FontSpec kDialogFont{"ＭＳ Ｐゴシック", 9};
 
-} // namespace
+}  // namespace
 
-const ui::DialogTemplate &SelectPrinterTemplate()
-{
+const ui::DialogTemplate& SelectPrinterTemplate() {
     static const ui::DialogTemplate dialog{
         .id = IDD_SELECT_PRINTER,
         .caption = "プリンタの選択",
         .rect = {0, 0, 187, 127},
         .font = kDialogFont,
         .controls = {
-            {.kind = ControlKind::StaticText,
-             .text = "プリンタを選択してください。",
-             .rect = {5, 5, 150, 8}},
+            {.kind = ControlKind::StaticText, .text = "プリンタを選択してください。", .rect = {5, 5, 150, 8}},
             {.kind = ControlKind::ListView,
              .id = IDC_PRINTER_LIST,
              .rect = {7, 19, 173, 81},
-             .style = Style::ReportView | Style::SingleSelection | Style::Sorted | Style::Border
-                      | Style::TabStop},
+             .style =
+                 Style::ReportView | Style::SingleSelection | Style::Sorted | Style::Border | Style::TabStop},
             {.kind = ControlKind::PushButton,
              .id = ui::IDOK,
              .text = "OK",
@@ -44,8 +40,7 @@ const ui::DialogTemplate &SelectPrinterTemplate()
     return dialog;
 }
 
-const ui::DialogTemplate &NetAddressTemplate()
-{
+const ui::DialogTemplate& NetAddressTemplate() {
     static const ui::DialogTemplate dialog{
         .id = IDD_NET_ADDRESS,
         .caption = "IPアドレス設定",
@@ -63,9 +58,7 @@ const ui::DialogTemplate &NetAddressTemplate()
              .id = IDC_NET_IP_ADDRESS,
              .rect = {68, 53, 100, 15},
              .style = Style::TabStop},
-            {.kind = ControlKind::StaticText,
-             .text = "ソケット通信ポート番号",
-             .rect = {18, 77, 70, 8}},
+            {.kind = ControlKind::StaticText, .text = "ソケット通信ポート番号", .rect = {18, 77, 70, 8}},
             {.kind = ControlKind::Edit,
              .id = IDC_NET_PORT_NUMBER,
              .rect = {98, 76, 45, 13},
@@ -88,8 +81,7 @@ const ui::DialogTemplate &NetAddressTemplate()
     return dialog;
 }
 
-void RegisterPanelTemplates()
-{
+void RegisterPanelTemplates() {
     ui::TemplateRegistry::add(SelectPrinterTemplate());
     ui::TemplateRegistry::add(NetAddressTemplate());
 }

@@ -1,7 +1,6 @@
 // resource.h - numeric identifiers of the remote panel's dialog templates and
 // controls.
-#ifndef TG_PANEL_RESOURCE_H
-#define TG_PANEL_RESOURCE_H
+#pragma once
 
 // Printer selection.
 inline constexpr int IDD_SELECT_PRINTER = 152;
@@ -11,5 +10,3 @@ inline constexpr int IDC_PRINTER_LIST = 1069;
 inline constexpr int IDD_NET_ADDRESS = 217;
 inline constexpr int IDC_NET_IP_ADDRESS = 1295;
 inline constexpr int IDC_NET_PORT_NUMBER = 1266;
-
-#endif

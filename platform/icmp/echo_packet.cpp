@@ -1,4 +1,5 @@
 #include "echo_packet.h"
+
 #include "icmp_api.h"
 
 #include <algorithm>
@@ -22,15 +23,17 @@ std::uint16_t word(std::span<const std::uint8_t> bytes, std::size_t offset) {
 // The IPv4 header length of `packet`, or 0 when it is no complete IPv4 header
 // carrying ICMP.
 std::size_t icmpOffset(std::span<const std::uint8_t> packet) {
-    if (packet.size() < kMinimumIpHeader || (packet[0] >> 4) != 4) return 0;
+    if (packet.size() < kMinimumIpHeader || (packet[0] >> 4) != 4)
+        return 0;
     const std::size_t headerLength = std::size_t{packet[0] & 0x0Fu} * 4;
-    if (headerLength < kMinimumIpHeader || packet.size() < headerLength + kEchoHeaderLength) return 0;
-    if (packet[9] != kProtocolIcmp) return 0;
+    if (headerLength < kMinimumIpHeader || packet.size() < headerLength + kEchoHeaderLength)
+        return 0;
+    if (packet[9] != kProtocolIcmp)
+        return 0;
     return headerLength;
 }
 
-bool sameAddress(std::span<const std::uint8_t> packet, std::size_t offset,
-                 const std::uint8_t (&address)[4]) {
+bool sameAddress(std::span<const std::uint8_t> packet, std::size_t offset, const std::uint8_t (&address)[4]) {
     return std::memcmp(&packet[offset], address, 4) == 0;
 }
 
@@ -40,12 +43,17 @@ bool isOurRequest(std::span<const std::uint8_t> icmp, EchoIdentity identity) {
 }
 
 std::uint32_t errorStatus(std::uint8_t type, std::uint8_t code) {
-    if (type == kTimeExceeded) return IP_TTL_EXPIRED_TRANSIT;
+    if (type == kTimeExceeded)
+        return IP_TTL_EXPIRED_TRANSIT;
     switch (code) {
-        case 0: return IP_DEST_NET_UNREACHABLE;
-        case 2: return IP_DEST_PROT_UNREACHABLE;
-        case 3: return IP_DEST_PORT_UNREACHABLE;
-        default: return IP_DEST_HOST_UNREACHABLE;
+        case 0:
+            return IP_DEST_NET_UNREACHABLE;
+        case 2:
+            return IP_DEST_PROT_UNREACHABLE;
+        case 3:
+            return IP_DEST_PORT_UNREACHABLE;
+        default:
+            return IP_DEST_HOST_UNREACHABLE;
     }
 }
 
@@ -54,16 +62,20 @@ std::uint32_t errorStatus(std::uint8_t type, std::uint8_t code) {
 std::uint16_t internetChecksum(std::span<const std::uint8_t> bytes) {
     std::uint32_t sum = 0;
     std::size_t i = 0;
-    for (; i + 1 < bytes.size(); i += 2) sum += word(bytes, i);
-    if (i < bytes.size()) sum += static_cast<std::uint32_t>(bytes[i] << 8);
-    while (sum >> 16) sum = (sum & 0xFFFF) + (sum >> 16);
+    for (; i + 1 < bytes.size(); i += 2)
+        sum += word(bytes, i);
+    if (i < bytes.size())
+        sum += static_cast<std::uint32_t>(bytes[i] << 8);
+    while (sum >> 16)
+        sum = (sum & 0xFFFF) + (sum >> 16);
     return static_cast<std::uint16_t>(~sum & 0xFFFF);
 }
 
 std::size_t buildEchoRequest(EchoIdentity identity, std::span<const std::uint8_t> data,
                              std::span<std::uint8_t> out) {
     const std::size_t length = kEchoHeaderLength + data.size();
-    if (out.size() < length) return 0;
+    if (out.size() < length)
+        return 0;
     out[0] = kEchoRequest;
     out[1] = 0;
     out[2] = 0;
@@ -80,12 +92,13 @@ std::size_t buildEchoRequest(EchoIdentity identity, std::span<const std::uint8_t
 }
 
 std::optional<EchoAnswer> matchEchoAnswer(std::span<const std::uint8_t> packet,
-                                          const std::uint8_t (&destination)[4],
-                                          EchoIdentity identity) {
+                                          const std::uint8_t (&destination)[4], EchoIdentity identity) {
     const std::size_t offset = icmpOffset(packet);
-    if (offset == 0) return std::nullopt;
+    if (offset == 0)
+        return std::nullopt;
     const std::span<const std::uint8_t> icmp = packet.subspan(offset);
-    if (internetChecksum(icmp) != 0) return std::nullopt;
+    if (internetChecksum(icmp) != 0)
+        return std::nullopt;
 
     EchoAnswer answer{};
     std::memcpy(answer.source, &packet[12], 4);
@@ -104,8 +117,10 @@ std::optional<EchoAnswer> matchEchoAnswer(std::span<const std::uint8_t> packet,
         // The message quotes the IP header and the first 8 bytes of the request.
         const std::span<const std::uint8_t> quoted = icmp.subspan(kEchoHeaderLength);
         const std::size_t quotedOffset = icmpOffset(quoted);
-        if (quotedOffset == 0 || !sameAddress(quoted, 16, destination)) return std::nullopt;
-        if (!isOurRequest(quoted.subspan(quotedOffset), identity)) return std::nullopt;
+        if (quotedOffset == 0 || !sameAddress(quoted, 16, destination))
+            return std::nullopt;
+        if (!isOurRequest(quoted.subspan(quotedOffset), identity))
+            return std::nullopt;
         answer.status = errorStatus(icmp[0], icmp[1]);
         return answer;
     }

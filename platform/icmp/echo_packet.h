@@ -37,7 +37,6 @@ struct EchoAnswer {
 // request. Anything else (other requests, other programs' echoes, damaged
 // packets) gives nothing.
 std::optional<EchoAnswer> matchEchoAnswer(std::span<const std::uint8_t> packet,
-                                          const std::uint8_t (&destination)[4],
-                                          EchoIdentity identity);
+                                          const std::uint8_t (&destination)[4], EchoIdentity identity);
 
 }  // namespace icmpecho

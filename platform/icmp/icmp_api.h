@@ -6,8 +6,7 @@
  * The module is a shared library loaded at run time by the name "ICMP.DLL"
  * (see the library loader) and looked up by the entry point names below.
  */
-#ifndef TG_ICMP_API_H
-#define TG_ICMP_API_H
+#pragma once
 
 #include <stdint.h>
 
@@ -16,7 +15,7 @@ extern "C" {
 #endif
 
 /* An open echo handle; ICMP_INVALID_HANDLE when opening failed. */
-typedef void *IcmpHandle;
+typedef void* IcmpHandle;
 #define ICMP_INVALID_HANDLE ((IcmpHandle)(intptr_t)-1)
 
 /* An IPv4 address with its bytes in network order in memory (a.b.c.d). */
@@ -35,16 +34,16 @@ typedef struct IpOptionInformation {
     uint8_t Tos;         /* not used by the module */
     uint8_t Flags;       /* not used by the module */
     uint8_t OptionsSize; /* not used by the module */
-    uint8_t *OptionsData;
+    uint8_t* OptionsData;
 } IpOptionInformation;
 
 typedef struct IcmpEchoReply {
-    IpAddr Address;          /* who answered */
-    uint32_t Status;         /* IP_SUCCESS or one of the IP_ values above */
-    uint32_t RoundTripTime;  /* milliseconds */
-    uint16_t DataSize;       /* echoed data bytes at Data */
+    IpAddr Address;         /* who answered */
+    uint32_t Status;        /* IP_SUCCESS or one of the IP_ values above */
+    uint32_t RoundTripTime; /* milliseconds */
+    uint16_t DataSize;      /* echoed data bytes at Data */
     uint16_t Reserved;
-    void *Data;              /* inside the reply buffer, after this record */
+    void* Data;                  /* inside the reply buffer, after this record */
     IpOptionInformation Options; /* Ttl of the reply */
 } IcmpEchoReply;
 
@@ -56,9 +55,9 @@ typedef IcmpHandle (*IcmpCreateFileFn)(void);
  * IcmpEchoReply plus the request data. Returns the number of replies stored
  * (1), or 0 with errno set: ETIMEDOUT when no reply came in time, EINVAL for
  * bad arguments, or the error number of the failing socket call. */
-typedef uint32_t (*IcmpSendEchoFn)(IcmpHandle handle, IpAddr destination, const void *requestData,
-                                   uint16_t requestSize, const IpOptionInformation *requestOptions,
-                                   void *replyBuffer, uint32_t replySize, uint32_t timeoutMs);
+typedef uint32_t (*IcmpSendEchoFn)(IcmpHandle handle, IpAddr destination, const void* requestData,
+                                   uint16_t requestSize, const IpOptionInformation* requestOptions,
+                                   void* replyBuffer, uint32_t replySize, uint32_t timeoutMs);
 
 /* Closes a handle; returns non-zero on success. */
 typedef int (*IcmpCloseHandleFn)(IcmpHandle handle);
@@ -66,5 +65,3 @@ typedef int (*IcmpCloseHandleFn)(IcmpHandle handle);
 #ifdef __cplusplus
 }
 #endif
-
-#endif /* TG_ICMP_API_H */

@@ -1,4 +1,5 @@
 #include "library_loader.h"
+
 #include "module_file_name.h"
 
 #include <dlfcn.h>
@@ -20,10 +21,12 @@ constexpr int kLoadFlags = RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE;
 bool pathInProgramFolder(const char* fileName, char (&path)[PATH_MAX]) {
     char program[PATH_MAX];
     const ssize_t length = readlink("/proc/self/exe", program, sizeof program - 1);
-    if (length <= 0) return false;
+    if (length <= 0)
+        return false;
     program[length] = '\0';
     char* lastSlash = std::strrchr(program, '/');
-    if (lastSlash == nullptr) return false;
+    if (lastSlash == nullptr)
+        return false;
     *lastSlash = '\0';
     const int written = std::snprintf(path, sizeof path, "%s/%s", program, fileName);
     return written > 0 && static_cast<std::size_t>(written) < sizeof path;
@@ -31,7 +34,8 @@ bool pathInProgramFolder(const char* fileName, char (&path)[PATH_MAX]) {
 
 HMODULE openOrFail(const char* file, int errorNumber) {
     HMODULE module = dlopen(file, kLoadFlags);
-    if (module == nullptr) errno = errorNumber;
+    if (module == nullptr)
+        errno = errorNumber;
     return module;
 }
 
@@ -59,7 +63,8 @@ FARPROC GetProcAddress(HMODULE module, const char* procName) {
         return nullptr;
     }
     FARPROC proc = dlsym(module, procName);
-    if (proc == nullptr) errno = ENOENT;
+    if (proc == nullptr)
+        errno = ENOENT;
     return proc;
 }
 

@@ -20,7 +20,8 @@ constexpr ModuleMapping kModules[] = {
 
 const char* moduleFileName(const char* moduleName) {
     for (const ModuleMapping& mapping : kModules) {
-        if (strcasecmp(moduleName, mapping.windowsName) == 0) return mapping.linuxFile;
+        if (strcasecmp(moduleName, mapping.windowsName) == 0)
+            return mapping.linuxFile;
     }
     return moduleName;
 }

@@ -3,16 +3,14 @@
 namespace osversion {
 namespace {
 
-OsVersionInfo &ReportedVersion()
-{
+OsVersionInfo& ReportedVersion() {
     static OsVersionInfo reported = DefaultVersion();
     return reported;
 }
 
-} // namespace
+}  // namespace
 
-OsVersionInfo DefaultVersion()
-{
+OsVersionInfo DefaultVersion() {
     OsVersionInfo info;
     info.majorVersion = 6;
     info.minorVersion = 2;
@@ -21,21 +19,17 @@ OsVersionInfo DefaultVersion()
     return info;
 }
 
-bool GetVersionEx(OsVersionInfo &info)
-{
+bool GetVersionEx(OsVersionInfo& info) {
     info = ReportedVersion();
     return true;
 }
 
-ScopedReportedVersion::ScopedReportedVersion(const OsVersionInfo &reported)
-    : m_previous(ReportedVersion())
-{
+ScopedReportedVersion::ScopedReportedVersion(const OsVersionInfo& reported) : m_previous(ReportedVersion()) {
     ReportedVersion() = reported;
 }
 
-ScopedReportedVersion::~ScopedReportedVersion()
-{
+ScopedReportedVersion::~ScopedReportedVersion() {
     ReportedVersion() = m_previous;
 }
 
-} // namespace osversion
+}  // namespace osversion

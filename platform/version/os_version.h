@@ -9,8 +9,7 @@
 // On Linux there is no such family; the stand-in reports the NT family,
 // version 6.2 (the newest version the programs declare themselves compatible
 // with). Tests can make it report something else for a while.
-#ifndef TG_OS_VERSION_H
-#define TG_OS_VERSION_H
+#pragma once
 
 #include <cstdint>
 
@@ -32,21 +31,19 @@ struct OsVersionInfo {
 OsVersionInfo DefaultVersion();
 
 // Fills info with the version the stand-in reports. Always succeeds.
-bool GetVersionEx(OsVersionInfo &info);
+bool GetVersionEx(OsVersionInfo& info);
 
 // Test seam: while an instance lives, GetVersionEx reports the given version.
 // Instances nest; destroying one restores what was reported before it.
 class ScopedReportedVersion {
 public:
-    explicit ScopedReportedVersion(const OsVersionInfo &reported);
+    explicit ScopedReportedVersion(const OsVersionInfo& reported);
     ~ScopedReportedVersion();
-    ScopedReportedVersion(const ScopedReportedVersion &) = delete;
-    ScopedReportedVersion &operator=(const ScopedReportedVersion &) = delete;
+    ScopedReportedVersion(const ScopedReportedVersion&) = delete;
+    ScopedReportedVersion& operator=(const ScopedReportedVersion&) = delete;
 
 private:
     OsVersionInfo m_previous;
 };
 
-} // namespace osversion
-
-#endif
+}  // namespace osversion

@@ -60,7 +60,8 @@ TEST(ParameterAnswer, DipSwitches) {
     answer[24] = 0b1111'1110;  // switch 10 only; higher bits mean nothing
     const Records r = decoded(answer);
     const std::array<std::int32_t, 10> expected{1, 0, 1, 0, 0, 1, 0, 1, 0, 1};
-    for (int sw = 0; sw < 10; ++sw) EXPECT_EQ(r.param[sw], expected[sw]) << "switch " << sw + 1;
+    for (int sw = 0; sw < 10; ++sw)
+        EXPECT_EQ(r.param[sw], expected[sw]) << "switch " << sw + 1;
 }
 
 // The bit pairs of p2 all read the same way: first bit only 1, second only 2,
@@ -92,10 +93,12 @@ TEST(ParameterAnswer, ReadsBackWhatWasSent) {
         std::int32_t readBack;
     };
     const Case cases[] = {
-        {TG_errorBuzzer, 1, 1},       {TG_errorBuzzer, 2, 0},       {TG_thinPaperMode, 2, 1},
-        {TG_blackMarkEdge, -3, 1},    {TG_autoStatusSend, 2, 2},    {TG_autoStatusSend, 3, 0},
-        {TG_backFeedSpeed, 2, 2},     {TG_backFeedSpeed, -1, 0},    {TG_printDirection, 1, 1},
-        {TG_coverCloseStopPosition, 1, 1}, {TG_inputPrime, 1, 1},   {TG_mirrorPrint, 2, 2},
+        {TG_errorBuzzer, 1, 1},    {TG_errorBuzzer, 2, 0},
+        {TG_thinPaperMode, 2, 1},  {TG_blackMarkEdge, -3, 1},
+        {TG_autoStatusSend, 2, 2}, {TG_autoStatusSend, 3, 0},
+        {TG_backFeedSpeed, 2, 2},  {TG_backFeedSpeed, -1, 0},
+        {TG_printDirection, 1, 1}, {TG_coverCloseStopPosition, 1, 1},
+        {TG_inputPrime, 1, 1},     {TG_mirrorPrint, 2, 2},
     };
     for (const Case& c : cases) {
         std::array<std::int32_t, TG_PARAM_COUNT> param{};
@@ -147,10 +150,19 @@ TEST(StatusAnswer, Decoding) {
         const char* bytes;
         std::optional<std::int32_t> status;
     } cases[] = {
-        {"01 02 30 35", 5},        {"01 02 20 37", 7},  {"01 02 41 31", 0},  {"01 02 39 39", 99},
-        {"01 02 2D 33", -3},       {"01 02 2B 34", 4},  {"01 02 09 38", 8},  {"01 02 35 00", 5},
-        {"01 02 00 35", 0},        {"01 02 35 41", 5},  {"01 03 30 35", std::nullopt},
-        {"02 01 30 35", std::nullopt}, {"01 02 30", std::nullopt},
+        {"01 02 30 35", 5},
+        {"01 02 20 37", 7},
+        {"01 02 41 31", 0},
+        {"01 02 39 39", 99},
+        {"01 02 2D 33", -3},
+        {"01 02 2B 34", 4},
+        {"01 02 09 38", 8},
+        {"01 02 35 00", 5},
+        {"01 02 00 35", 0},
+        {"01 02 35 41", 5},
+        {"01 03 30 35", std::nullopt},
+        {"02 01 30 35", std::nullopt},
+        {"01 02 30", std::nullopt},
     };
     for (const auto& c : cases) {
         // Exactly the given bytes: reading past them would show under the sanitizer.

@@ -28,13 +28,16 @@ inline Bytes hexBytes(std::string_view hex) {
 }
 
 // Characters of `text`, embedded NULs included.
-inline Bytes textBytes(std::string_view text) { return Bytes(text.begin(), text.end()); }
+inline Bytes textBytes(std::string_view text) {
+    return Bytes(text.begin(), text.end());
+}
 
 inline std::string hexText(std::span<const std::uint8_t> bytes) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
     std::string text;
     for (std::uint8_t b : bytes) {
-        if (!text.empty()) text += ' ';
+        if (!text.empty())
+            text += ' ';
         text += kDigits[b >> 4];
         text += kDigits[b & 0x0F];
     }

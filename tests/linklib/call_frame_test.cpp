@@ -2,10 +2,9 @@
 // value, target validation and what the records hold afterwards. None of
 // these calls reaches a printer: they stop at validation, or at a refused
 // connection on the loopback address, or at the spooler with no printers.
+#include "open_descriptor_count.h"
 #include "target_validation.h"
 #include "tglink.h"
-
-#include "open_descriptor_count.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +21,8 @@ namespace {
 
 constexpr std::int32_t kUntouched = 4711;
 
-PrinterTarget networkTarget(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d, std::uint32_t port) {
+PrinterTarget networkTarget(std::uint8_t a, std::uint8_t b, std::uint8_t c, std::uint8_t d,
+                            std::uint32_t port) {
     PrinterTarget target{};
     target.connectionKind = TG_CONNECTION_NETWORK;
     target.ipAddress[0] = a;
@@ -34,7 +34,9 @@ PrinterTarget networkTarget(std::uint8_t a, std::uint8_t b, std::uint8_t c, std:
 }
 
 // Port 0 on the loopback address: the echo passes, the connection is refused.
-PrinterTarget refusingTarget() { return networkTarget(127, 0, 0, 1, 0); }
+PrinterTarget refusingTarget() {
+    return networkTarget(127, 0, 0, 1, 0);
+}
 
 PrinterTarget spoolerTarget(const char* name, std::uint32_t length) {
     PrinterTarget target{};
@@ -60,7 +62,8 @@ struct Outputs {
     bool recordsAre(std::int32_t value) const {
         auto all = [value](const auto& record) {
             for (std::int32_t element : record) {
-                if (element != value) return false;
+                if (element != value)
+                    return false;
             }
             return true;
         };
@@ -94,25 +97,83 @@ TEST_F(CallFrame, NullPointerWritesNothing) {
         std::function<std::int32_t(Outputs&, const PrinterTarget*)> call;
     };
     const Case cases[] = {
-        {"status/target", [](Outputs& o, const PrinterTarget*) { return DllGetPrinterStatus(nullptr, &o.status, &o.systemError); }},
-        {"status/status", [](Outputs& o, const PrinterTarget* t) { return DllGetPrinterStatus(t, nullptr, &o.systemError); }},
-        {"status/error", [](Outputs& o, const PrinterTarget* t) { return DllGetPrinterStatus(t, &o.status, nullptr); }},
-        {"param/target", [](Outputs& o, const PrinterTarget*) { return DllGetPrinterParam(nullptr, o.param.data(), o.adjust.data(), o.address.data(), &o.systemError); }},
-        {"param/param", [](Outputs& o, const PrinterTarget* t) { return DllGetPrinterParam(t, nullptr, o.adjust.data(), o.address.data(), &o.systemError); }},
-        {"param/adjust", [](Outputs& o, const PrinterTarget* t) { return DllGetPrinterParam(t, o.param.data(), nullptr, o.address.data(), &o.systemError); }},
-        {"param/address", [](Outputs& o, const PrinterTarget* t) { return DllGetPrinterParam(t, o.param.data(), o.adjust.data(), nullptr, &o.systemError); }},
-        {"param/error", [](Outputs& o, const PrinterTarget* t) { return DllGetPrinterParam(t, o.param.data(), o.adjust.data(), o.address.data(), nullptr); }},
-        {"setParam/target", [](Outputs& o, const PrinterTarget*) { return DllSetPrinterParam(nullptr, o.param.data(), &o.systemError); }},
-        {"setParam/param", [](Outputs& o, const PrinterTarget* t) { return DllSetPrinterParam(t, nullptr, &o.systemError); }},
-        {"setParam/error", [](Outputs& o, const PrinterTarget* t) { return DllSetPrinterParam(t, o.param.data(), nullptr); }},
-        {"setAdjust/target", [](Outputs& o, const PrinterTarget*) { return DllSetPrinterAdjust(nullptr, o.adjust.data(), &o.systemError); }},
-        {"setAdjust/adjust", [](Outputs& o, const PrinterTarget* t) { return DllSetPrinterAdjust(t, nullptr, &o.systemError); }},
-        {"setAdjust/error", [](Outputs& o, const PrinterTarget* t) { return DllSetPrinterAdjust(t, o.adjust.data(), nullptr); }},
-        {"setAdd/target", [](Outputs& o, const PrinterTarget*) { return DllSetPrinterAdd(nullptr, o.address.data(), &o.systemError); }},
-        {"setAdd/address", [](Outputs& o, const PrinterTarget* t) { return DllSetPrinterAdd(t, nullptr, &o.systemError); }},
-        {"setAdd/error", [](Outputs& o, const PrinterTarget* t) { return DllSetPrinterAdd(t, o.address.data(), nullptr); }},
-        {"reset/target", [](Outputs& o, const PrinterTarget*) { return DllResetPrinter(nullptr, &o.systemError); }},
-        {"reset/error", [](Outputs&, const PrinterTarget* t) { return DllResetPrinter(t, nullptr); }},
+        {"status/target",
+         [](Outputs& o, const PrinterTarget*) {
+             return DllGetPrinterStatus(nullptr, &o.status, &o.systemError);
+         }},
+        {"status/status",
+         [](Outputs& o, const PrinterTarget* t) {
+             return DllGetPrinterStatus(t, nullptr, &o.systemError);
+         }},
+        {"status/error",
+         [](Outputs& o, const PrinterTarget* t) {
+             return DllGetPrinterStatus(t, &o.status, nullptr);
+         }},
+        {"param/target",
+         [](Outputs& o, const PrinterTarget*) {
+             return DllGetPrinterParam(nullptr, o.param.data(), o.adjust.data(), o.address.data(),
+                                       &o.systemError);
+         }},
+        {"param/param",
+         [](Outputs& o, const PrinterTarget* t) {
+             return DllGetPrinterParam(t, nullptr, o.adjust.data(), o.address.data(), &o.systemError);
+         }},
+        {"param/adjust",
+         [](Outputs& o, const PrinterTarget* t) {
+             return DllGetPrinterParam(t, o.param.data(), nullptr, o.address.data(), &o.systemError);
+         }},
+        {"param/address",
+         [](Outputs& o, const PrinterTarget* t) {
+             return DllGetPrinterParam(t, o.param.data(), o.adjust.data(), nullptr, &o.systemError);
+         }},
+        {"param/error",
+         [](Outputs& o, const PrinterTarget* t) {
+             return DllGetPrinterParam(t, o.param.data(), o.adjust.data(), o.address.data(), nullptr);
+         }},
+        {"setParam/target",
+         [](Outputs& o, const PrinterTarget*) {
+             return DllSetPrinterParam(nullptr, o.param.data(), &o.systemError);
+         }},
+        {"setParam/param",
+         [](Outputs& o, const PrinterTarget* t) {
+             return DllSetPrinterParam(t, nullptr, &o.systemError);
+         }},
+        {"setParam/error",
+         [](Outputs& o, const PrinterTarget* t) {
+             return DllSetPrinterParam(t, o.param.data(), nullptr);
+         }},
+        {"setAdjust/target",
+         [](Outputs& o, const PrinterTarget*) {
+             return DllSetPrinterAdjust(nullptr, o.adjust.data(), &o.systemError);
+         }},
+        {"setAdjust/adjust",
+         [](Outputs& o, const PrinterTarget* t) {
+             return DllSetPrinterAdjust(t, nullptr, &o.systemError);
+         }},
+        {"setAdjust/error",
+         [](Outputs& o, const PrinterTarget* t) {
+             return DllSetPrinterAdjust(t, o.adjust.data(), nullptr);
+         }},
+        {"setAdd/target",
+         [](Outputs& o, const PrinterTarget*) {
+             return DllSetPrinterAdd(nullptr, o.address.data(), &o.systemError);
+         }},
+        {"setAdd/address",
+         [](Outputs& o, const PrinterTarget* t) {
+             return DllSetPrinterAdd(t, nullptr, &o.systemError);
+         }},
+        {"setAdd/error",
+         [](Outputs& o, const PrinterTarget* t) {
+             return DllSetPrinterAdd(t, o.address.data(), nullptr);
+         }},
+        {"reset/target",
+         [](Outputs& o, const PrinterTarget*) {
+             return DllResetPrinter(nullptr, &o.systemError);
+         }},
+        {"reset/error",
+         [](Outputs&, const PrinterTarget* t) {
+             return DllResetPrinter(t, nullptr);
+         }},
     };
     const PrinterTarget target = refusingTarget();
     for (const Case& c : cases) {
@@ -133,8 +194,20 @@ TEST_F(CallFrame, ValidationTable) {
         bool validForReading;
         bool validForWriting;
     } cases[] = {
-        {"kind 2", [] { auto t = networkTarget(127, 0, 0, 1, 9100); t.connectionKind = 2; return t; }(), false, false},
-        {"kind -1", [] { auto t = spoolerTarget("AB", 2); t.connectionKind = -1; return t; }(), false, false},
+        {"kind 2",
+         [] {
+             auto t = networkTarget(127, 0, 0, 1, 9100);
+             t.connectionKind = 2;
+             return t;
+         }(),
+         false, false},
+        {"kind -1",
+         [] {
+             auto t = spoolerTarget("AB", 2);
+             t.connectionKind = -1;
+             return t;
+         }(),
+         false, false},
         {"spooler length 1", spoolerTarget("A", 1), false, false},
         {"spooler length 2", spoolerTarget("AB", 2), true, true},
         {"spooler length 65535", spoolerTarget("AB", 65535), true, true},
@@ -148,7 +221,14 @@ TEST_F(CallFrame, ValidationTable) {
         {"network 255.255.255.254", networkTarget(255, 255, 255, 254, 65535), true, true},
         {"network port 65536", networkTarget(127, 0, 0, 1, 65536), false, false},
         {"network port 2^32-1", networkTarget(127, 0, 0, 1, 0xFFFFFFFF), false, false},
-        {"network null name", [] { auto t = networkTarget(127, 0, 0, 1, 1); t.printerName = nullptr; t.printerNameLength = 0; return t; }(), true, true},
+        {"network null name",
+         [] {
+             auto t = networkTarget(127, 0, 0, 1, 1);
+             t.printerName = nullptr;
+             t.printerNameLength = 0;
+             return t;
+         }(),
+         true, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(isValidTarget(c.target, CallKind::Reading), c.validForReading) << c.name;
@@ -168,8 +248,9 @@ TEST_F(CallFrame, InvalidTargetLeavesOutputs) {
     };
     for (const PrinterTarget& target : targets) {
         Outputs o;
-        EXPECT_EQ(DllGetPrinterParam(&target, o.param.data(), o.adjust.data(), o.address.data(), &o.systemError),
-                  TG_ERR_TARGET);
+        EXPECT_EQ(
+            DllGetPrinterParam(&target, o.param.data(), o.adjust.data(), o.address.data(), &o.systemError),
+            TG_ERR_TARGET);
         EXPECT_TRUE(o.recordsAre(kUntouched));
         EXPECT_EQ(o.systemError, 0);
         o.systemError = kUntouched;
@@ -200,8 +281,9 @@ TEST_F(CallFrame, FailureAfterValidation) {
     for (const auto& c : cases) {
         const int descriptorsBefore = tgtest::openDescriptorCount();
         Outputs o;
-        EXPECT_EQ(DllGetPrinterParam(&c.target, o.param.data(), o.adjust.data(), o.address.data(), &o.systemError),
-                  c.expected)
+        EXPECT_EQ(
+            DllGetPrinterParam(&c.target, o.param.data(), o.adjust.data(), o.address.data(), &o.systemError),
+            c.expected)
             << c.name;
         EXPECT_TRUE(o.recordsAre(0)) << c.name;
         EXPECT_NE(o.systemError, 0) << c.name;
@@ -233,7 +315,8 @@ TEST_F(CallFrame, SetFunctionsReportRefusedConnection) {
         DllSetPrinterAdd(&target, o.address.data(), &o.systemError),
         DllResetPrinter(&target, &o.systemError),
     };
-    for (std::int32_t result : results) EXPECT_EQ(result, TG_ERR_NETWORK);
+    for (std::int32_t result : results)
+        EXPECT_EQ(result, TG_ERR_NETWORK);
     EXPECT_EQ(o.systemError, ECONNREFUSED);
     EXPECT_TRUE(o.recordsAre(kUntouched)) << "set functions only read their record";
     EXPECT_EQ(tgtest::openDescriptorCount(), descriptorsBefore);

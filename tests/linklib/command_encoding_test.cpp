@@ -49,47 +49,47 @@ TEST_P(ParameterBits, SetsExactlyItsBit) {
     std::array<std::int32_t, TG_PARAM_COUNT> param{};
     param[c.element] = c.value;
     auto expected = encodeParameterCommand(std::array<std::int32_t, TG_PARAM_COUNT>{});
-    if (c.offset != 0) expected[c.offset] = c.expected;
+    if (c.offset != 0)
+        expected[c.offset] = c.expected;
     EXPECT_EQ(hexOf(encodeParameterCommand(param)), hexOf(expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EachElement, ParameterBits,
-    testing::Values(
-        ParameterBitCase{"wireBreak1", TG_wireBreakErrorAtPowerOn, 1, 10, 0x01},
-        ParameterBitCase{"wireBreak2", TG_wireBreakErrorAtPowerOn, 2, 0, 0},
-        ParameterBitCase{"paperCheck1", TG_paperCheckAtPowerOn, 1, 10, 0x02},
-        ParameterBitCase{"errorBuzzer1", TG_errorBuzzer, 1, 10, 0x04},
-        ParameterBitCase{"coverClose1", TG_coverCloseStopPosition, 1, 10, 0x08},
-        ParameterBitCase{"cutterMode1", TG_cutterMode, 1, 10, 0x10},
-        ParameterBitCase{"cutterMode2", TG_cutterMode, 2, 0, 0},
-        ParameterBitCase{"autoTop1", TG_autoTopAlignment, 1, 10, 0x20},
-        ParameterBitCase{"thinPaper1", TG_thinPaperMode, 1, 10, 0x40},
-        ParameterBitCase{"thinPaper2", TG_thinPaperMode, 2, 10, 0x40},
-        ParameterBitCase{"thinPaperMinus1", TG_thinPaperMode, -1, 10, 0x40},
-        ParameterBitCase{"blackMark7", TG_blackMarkEdge, 7, 10, 0x80},
-        ParameterBitCase{"zeroSlash1", TG_zeroSlash, 1, 11, 0x01},
-        ParameterBitCase{"startupState1", TG_startupState, 1, 11, 0x02},
-        ParameterBitCase{"feedSwitch1", TG_feedSwitchPrint, 1, 11, 0x04},
-        ParameterBitCase{"autoCutFeed1", TG_autoCutFeed, 1, 11, 0x08},
-        ParameterBitCase{"parallelAck1", TG_parallelAckWidth, 1, 11, 0x10},
-        ParameterBitCase{"inputPrime1", TG_inputPrime, 1, 11, 0x20},
-        ParameterBitCase{"inputPrime2", TG_inputPrime, 2, 0, 0},
-        ParameterBitCase{"autoStatus1", TG_autoStatusSend, 1, 11, 0x40},
-        ParameterBitCase{"autoStatus2", TG_autoStatusSend, 2, 11, 0x80},
-        ParameterBitCase{"autoStatus3", TG_autoStatusSend, 3, 0, 0},
-        ParameterBitCase{"autoStatusMinus1", TG_autoStatusSend, -1, 0, 0},
-        ParameterBitCase{"returnTime1", TG_autoCutReturnTime, 1, 14, 0x01},
-        ParameterBitCase{"returnTime2", TG_autoCutReturnTime, 2, 14, 0x02},
-        ParameterBitCase{"direction1", TG_printDirection, 1, 14, 0x04},
-        ParameterBitCase{"direction2", TG_printDirection, 2, 14, 0x08},
-        ParameterBitCase{"mirror1", TG_mirrorPrint, 1, 14, 0x10},
-        ParameterBitCase{"mirror2", TG_mirrorPrint, 2, 14, 0x20},
-        ParameterBitCase{"backFeed1", TG_backFeedSpeed, 1, 14, 0x40},
-        ParameterBitCase{"backFeed2", TG_backFeedSpeed, 2, 14, 0x80},
-        ParameterBitCase{"backFeed3", TG_backFeedSpeed, 3, 0, 0},
-        ParameterBitCase{"dipSwitch1", TG_dipSwitch1, 1, 0, 0},
-        ParameterBitCase{"dipSwitch10", TG_dipSwitch10, 1, 0, 0}),
+    testing::Values(ParameterBitCase{"wireBreak1", TG_wireBreakErrorAtPowerOn, 1, 10, 0x01},
+                    ParameterBitCase{"wireBreak2", TG_wireBreakErrorAtPowerOn, 2, 0, 0},
+                    ParameterBitCase{"paperCheck1", TG_paperCheckAtPowerOn, 1, 10, 0x02},
+                    ParameterBitCase{"errorBuzzer1", TG_errorBuzzer, 1, 10, 0x04},
+                    ParameterBitCase{"coverClose1", TG_coverCloseStopPosition, 1, 10, 0x08},
+                    ParameterBitCase{"cutterMode1", TG_cutterMode, 1, 10, 0x10},
+                    ParameterBitCase{"cutterMode2", TG_cutterMode, 2, 0, 0},
+                    ParameterBitCase{"autoTop1", TG_autoTopAlignment, 1, 10, 0x20},
+                    ParameterBitCase{"thinPaper1", TG_thinPaperMode, 1, 10, 0x40},
+                    ParameterBitCase{"thinPaper2", TG_thinPaperMode, 2, 10, 0x40},
+                    ParameterBitCase{"thinPaperMinus1", TG_thinPaperMode, -1, 10, 0x40},
+                    ParameterBitCase{"blackMark7", TG_blackMarkEdge, 7, 10, 0x80},
+                    ParameterBitCase{"zeroSlash1", TG_zeroSlash, 1, 11, 0x01},
+                    ParameterBitCase{"startupState1", TG_startupState, 1, 11, 0x02},
+                    ParameterBitCase{"feedSwitch1", TG_feedSwitchPrint, 1, 11, 0x04},
+                    ParameterBitCase{"autoCutFeed1", TG_autoCutFeed, 1, 11, 0x08},
+                    ParameterBitCase{"parallelAck1", TG_parallelAckWidth, 1, 11, 0x10},
+                    ParameterBitCase{"inputPrime1", TG_inputPrime, 1, 11, 0x20},
+                    ParameterBitCase{"inputPrime2", TG_inputPrime, 2, 0, 0},
+                    ParameterBitCase{"autoStatus1", TG_autoStatusSend, 1, 11, 0x40},
+                    ParameterBitCase{"autoStatus2", TG_autoStatusSend, 2, 11, 0x80},
+                    ParameterBitCase{"autoStatus3", TG_autoStatusSend, 3, 0, 0},
+                    ParameterBitCase{"autoStatusMinus1", TG_autoStatusSend, -1, 0, 0},
+                    ParameterBitCase{"returnTime1", TG_autoCutReturnTime, 1, 14, 0x01},
+                    ParameterBitCase{"returnTime2", TG_autoCutReturnTime, 2, 14, 0x02},
+                    ParameterBitCase{"direction1", TG_printDirection, 1, 14, 0x04},
+                    ParameterBitCase{"direction2", TG_printDirection, 2, 14, 0x08},
+                    ParameterBitCase{"mirror1", TG_mirrorPrint, 1, 14, 0x10},
+                    ParameterBitCase{"mirror2", TG_mirrorPrint, 2, 14, 0x20},
+                    ParameterBitCase{"backFeed1", TG_backFeedSpeed, 1, 14, 0x40},
+                    ParameterBitCase{"backFeed2", TG_backFeedSpeed, 2, 14, 0x80},
+                    ParameterBitCase{"backFeed3", TG_backFeedSpeed, 3, 0, 0},
+                    ParameterBitCase{"dipSwitch1", TG_dipSwitch1, 1, 0, 0},
+                    ParameterBitCase{"dipSwitch10", TG_dipSwitch10, 1, 0, 0}),
     [](const testing::TestParamInfo<ParameterBitCase>& bitCase) { return bitCase.param.name; });
 
 TEST(CommandEncoding, ParameterCommandWhole) {
@@ -106,8 +106,12 @@ TEST(CommandEncoding, AdjustmentCommandWhole) {
 }
 
 TEST(CommandEncoding, AddressBlockWhole) {
-    const std::array<std::int32_t, TG_ADDRESS_COUNT> address{
-        addressElement(10, 0, 0, 1), addressElement(255, 255, 255, 0), addressElement(192, 168, 0, 5), 5, 0, 256};
+    const std::array<std::int32_t, TG_ADDRESS_COUNT> address{addressElement(10, 0, 0, 1),
+                                                             addressElement(255, 255, 255, 0),
+                                                             addressElement(192, 168, 0, 5),
+                                                             5,
+                                                             0,
+                                                             256};
     const AddressCommandBlock block = encodeAddressCommands(address);
     const std::string_view expected(
         "\x1bIP;2,010,000,000,001\n\0"
@@ -119,7 +123,8 @@ TEST(CommandEncoding, AddressBlockWhole) {
         103);
     ASSERT_EQ(block.length, 103u);
     EXPECT_EQ(hexText(std::span(block.bytes.data(), block.length)), hexText(textBytes(expected)));
-    for (std::size_t i = block.length; i < block.bytes.size(); ++i) ASSERT_EQ(block.bytes[i], 0) << i;
+    for (std::size_t i = block.length; i < block.bytes.size(); ++i)
+        ASSERT_EQ(block.bytes[i], 0) << i;
 }
 
 // The switches and the port at the end of the block, for the values that
@@ -143,16 +148,15 @@ TEST_P(AddressTail, EncodesSwitchesAndPort) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, AddressTail,
-    testing::Values(
-        AddressTailCase{0, 0, 12000,
-                        "1B 4B 56 54 3B 49 48 3B 30 0A 00 1B 4B 56 54 3B 49 48 3B 32 0A 00 "
-                        "1B 4B 56 54 3B 50 4E 2C 2E E0 0A 00"},
-        AddressTailCase{5, -1, 256,
-                        "1B 4B 56 54 3B 49 48 3B 31 0A 00 1B 4B 56 54 3B 49 48 3B 33 0A 00 "
-                        "1B 4B 56 54 3B 50 4E 2C 01 00 0A 00"},
-        AddressTailCase{1, 1, 70000,
-                        "1B 4B 56 54 3B 49 48 3B 31 0A 00 1B 4B 56 54 3B 49 48 3B 33 0A 00 "
-                        "1B 4B 56 54 3B 50 4E 2C 11 70 0A 00"},
-        AddressTailCase{0, 0, 0,
-                        "1B 4B 56 54 3B 49 48 3B 30 0A 00 1B 4B 56 54 3B 49 48 3B 32 0A 00 "
-                        "1B 4B 56 54 3B 50 4E 2C 00 00 0A 00"}));
+    testing::Values(AddressTailCase{0, 0, 12000,
+                                    "1B 4B 56 54 3B 49 48 3B 30 0A 00 1B 4B 56 54 3B 49 48 3B 32 0A 00 "
+                                    "1B 4B 56 54 3B 50 4E 2C 2E E0 0A 00"},
+                    AddressTailCase{5, -1, 256,
+                                    "1B 4B 56 54 3B 49 48 3B 31 0A 00 1B 4B 56 54 3B 49 48 3B 33 0A 00 "
+                                    "1B 4B 56 54 3B 50 4E 2C 01 00 0A 00"},
+                    AddressTailCase{1, 1, 70000,
+                                    "1B 4B 56 54 3B 49 48 3B 31 0A 00 1B 4B 56 54 3B 49 48 3B 33 0A 00 "
+                                    "1B 4B 56 54 3B 50 4E 2C 11 70 0A 00"},
+                    AddressTailCase{0, 0, 0,
+                                    "1B 4B 56 54 3B 49 48 3B 30 0A 00 1B 4B 56 54 3B 49 48 3B 32 0A 00 "
+                                    "1B 4B 56 54 3B 50 4E 2C 00 00 0A 00"}));

@@ -6,9 +6,8 @@
 #include "command_output.h"
 #include "program_folder.h"
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -56,11 +55,13 @@ TEST(EchoGate, AddressDroppingEchoRequestsInANamespace) {
 
     const CommandOutput answered = runCommand(probe);
     ASSERT_EQ(answered.exitStatus, 0) << answered.output;
-    EXPECT_EQ(answered.output, "result=0 systemError=0 accepted=1\n") << "the listener is reachable while echo works";
+    EXPECT_EQ(answered.output, "result=0 systemError=0 accepted=1\n")
+        << "the listener is reachable while echo works";
 
     const CommandOutput firewall = runCommand(
         "printf 'table inet tglinktest {\\n chain input {\\n type filter hook input priority 0;\\n"
-        " icmp type echo-request drop\\n }\\n}\\n' | " + space.run("nft -f -"));
+        " icmp type echo-request drop\\n }\\n}\\n' | " +
+        space.run("nft -f -"));
     ASSERT_EQ(firewall.exitStatus, 0) << firewall.output;
 
     const CommandOutput dropped = runCommand(probe);

@@ -35,7 +35,8 @@ protected:
         if (m_handle != ICMP_INVALID_HANDLE) {
             EXPECT_NE(m_close(m_handle), 0);
         }
-        if (m_module != nullptr) winload::FreeLibrary(m_module);
+        if (m_module != nullptr)
+            winload::FreeLibrary(m_module);
     }
 
     winload::HMODULE m_module = nullptr;

@@ -1,6 +1,7 @@
 // Echo requests and the recognition of their replies among all ICMP traffic.
-#include "byte_text.h"
 #include "echo_packet.h"
+
+#include "byte_text.h"
 #include "icmp_api.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,8 @@ Bytes ipHeader(const std::uint8_t (&source)[4], std::uint8_t ttl = 64) {
     header.push_back(0);
     header.push_back(0);
     header.insert(header.end(), source, source + 4);
-    for (std::uint8_t b : {127, 0, 0, 1}) header.push_back(b);
+    for (std::uint8_t b : {127, 0, 0, 1})
+        header.push_back(b);
     return header;
 }
 
@@ -42,8 +44,14 @@ Bytes packet(const Bytes& ip, const Bytes& icmp) {
 }
 
 Bytes echo(std::uint8_t type, std::uint16_t identifier, std::uint16_t sequence, const Bytes& data = {}) {
-    Bytes icmp{type, 0, 0, 0, static_cast<std::uint8_t>(identifier >> 8), static_cast<std::uint8_t>(identifier),
-               static_cast<std::uint8_t>(sequence >> 8), static_cast<std::uint8_t>(sequence)};
+    Bytes icmp{type,
+               0,
+               0,
+               0,
+               static_cast<std::uint8_t>(identifier >> 8),
+               static_cast<std::uint8_t>(identifier),
+               static_cast<std::uint8_t>(sequence >> 8),
+               static_cast<std::uint8_t>(sequence)};
     icmp.insert(icmp.end(), data.begin(), data.end());
     return withChecksum(icmp);
 }

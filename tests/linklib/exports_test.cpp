@@ -14,7 +14,8 @@ namespace {
 
 bool isSanitizerRuntime(const std::string& name) {
     for (const char* prefix : {"__asan", "__ubsan", "__lsan", "__sanitizer"}) {
-        if (name.rfind(prefix, 0) == 0) return true;
+        if (name.rfind(prefix, 0) == 0)
+            return true;
     }
     return false;
 }
@@ -28,7 +29,8 @@ TEST(Exports, ExactlyTheSixFunctions) {
     std::istringstream lines(symbols.output);
     std::string address, kind, name;
     while (lines >> address >> kind >> name) {
-        if (!isSanitizerRuntime(name)) names.insert(name);
+        if (!isSanitizerRuntime(name))
+            names.insert(name);
     }
     const std::set<std::string> expected{"DllGetPrinterStatus", "DllGetPrinterParam", "DllSetPrinterParam",
                                          "DllSetPrinterAdjust", "DllSetPrinterAdd",   "DllResetPrinter"};

@@ -17,14 +17,15 @@ TEST(LibraryLoader, ModuleFileNames) {
         {"TGLINK.dll", "libtglink.so"}, {"tglink.DLL", "libtglink.so"}, {"ICMP.DLL", "libtgicmp.so"},
         {"icmp.dll", "libtgicmp.so"},   {"libm.so.6", "libm.so.6"},     {"TGLINK.dll.bak", "TGLINK.dll.bak"},
     };
-    for (const auto& c : cases) EXPECT_STREQ(winload::moduleFileName(c.module), c.file) << c.module;
+    for (const auto& c : cases)
+        EXPECT_STREQ(winload::moduleFileName(c.module), c.file) << c.module;
 }
 
 TEST(LibraryLoader, BindsTheLinkLibraryByWindowsName) {
     winload::HMODULE library = winload::LoadLibraryA("TGLINK.dll");
     ASSERT_NE(library, nullptr);
-    for (const char* name : {"DllGetPrinterStatus", "DllGetPrinterParam", "DllSetPrinterParam", "DllSetPrinterAdjust",
-                             "DllSetPrinterAdd", "DllResetPrinter"}) {
+    for (const char* name : {"DllGetPrinterStatus", "DllGetPrinterParam", "DllSetPrinterParam",
+                             "DllSetPrinterAdjust", "DllSetPrinterAdd", "DllResetPrinter"}) {
         EXPECT_NE(winload::GetProcAddress(library, name), nullptr) << name;
     }
     errno = 0;

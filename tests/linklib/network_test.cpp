@@ -2,18 +2,16 @@
 // on 127.0.0.1 with its deliberate faults, and a scripted peer for answers
 // the simulator never gives.
 #include "byte_text.h"
+#include "open_descriptor_count.h"
 #include "scripted_peer.h"
+#include "sim_process.h"
 #include "tglink.h"
 
-#include "open_descriptor_count.h"
-#include "sim_process.h"
-
 #include <arpa/inet.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <array>
 #include <cerrno>
@@ -56,9 +54,15 @@ struct Records {
     }
 
     bool allZero() const {
-        for (auto v : param) if (v != 0) return false;
-        for (auto v : adjust) if (v != 0) return false;
-        for (auto v : address) if (v != 0) return false;
+        for (auto v : param)
+            if (v != 0)
+                return false;
+        for (auto v : adjust)
+            if (v != 0)
+                return false;
+        for (auto v : address)
+            if (v != 0)
+                return false;
         return true;
     }
 };
@@ -113,8 +117,12 @@ TEST_F(NetworkPrinter, SetThenReadBack) {
     param[TG_backFeedSpeed] = 3;  // no such option: neither bit
     param[TG_mirrorPrint] = 1;
     const std::array<std::int32_t, TG_ADJUST_COUNT> adjust{-10, 300, -25, 0, 1, 256, -32768, 32767};
-    const std::array<std::int32_t, TG_ADDRESS_COUNT> address{
-        addressElement(10, 0, 0, 1), addressElement(255, 255, 0, 0), addressElement(10, 0, 0, 254), 5, 0, 12000};
+    const std::array<std::int32_t, TG_ADDRESS_COUNT> address{addressElement(10, 0, 0, 1),
+                                                             addressElement(255, 255, 0, 0),
+                                                             addressElement(10, 0, 0, 254),
+                                                             5,
+                                                             0,
+                                                             12000};
 
     std::int32_t systemError = kUntouched;
     EXPECT_EQ(DllSetPrinterParam(&m_target, param.data(), &systemError), TG_OK);
@@ -141,7 +149,11 @@ TEST_F(NetworkPrinter, SetThenReadBack) {
 // A printer that misbehaves: what each reading or writing call returns, and
 // that the system error value stays 0 because no system call failed.
 TEST_F(NetworkPrinter, Faults) {
-    enum class Call { ReadSettings, ReadStatus, Reset };
+    enum class Call {
+        ReadSettings,
+        ReadStatus,
+        Reset
+    };
     const struct {
         const char* fault;
         Call call;
@@ -238,7 +250,8 @@ TEST(NetworkChannel, AnswerFraming) {
         // A status message in place of the settings, as a printer that sends
         // its status on its own may put in front of the answer: taken as the
         // answer it would read back all-zero settings as a success.
-        {"settings answer that is a status message", false, hexBytes("01 02 30 30 0D 0A"), false, TG_ERR_NETWORK},
+        {"settings answer that is a status message", false, hexBytes("01 02 30 30 0D 0A"), false,
+         TG_ERR_NETWORK},
         {"settings of 97 bytes", false, textBytes(std::string(95, 'A') + "\r\n"), false, TG_ERR_NETWORK},
     };
     for (const auto& c : cases) {

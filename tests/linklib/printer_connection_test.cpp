@@ -1,9 +1,10 @@
 // The steps of one network exchange, driven one by one where the order of
 // events matters: bytes the printer sent before the command are dropped
 // before the command goes out, and do not become the answer.
+#include "printer_connection.h"
+
 #include "byte_text.h"
 #include "commands.h"
-#include "printer_connection.h"
 #include "scripted_peer.h"
 
 #include <gtest/gtest.h>

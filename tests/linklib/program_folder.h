@@ -12,7 +12,8 @@ namespace tglinktest {
 inline std::string programFolder() {
     char path[PATH_MAX];
     const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0) return ".";
+    if (length <= 0)
+        return ".";
     const std::string program(path, static_cast<std::size_t>(length));
     return program.substr(0, program.rfind('/'));
 }

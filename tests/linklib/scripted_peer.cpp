@@ -27,8 +27,10 @@ bool readable(int socket) {
 bool acknowledged(int socket) {
     for (int check = 0; check < kWaitMs; ++check) {
         int unacknowledged = 0;
-        if (ioctl(socket, SIOCOUTQ, &unacknowledged) != 0) return false;
-        if (unacknowledged == 0) return true;
+        if (ioctl(socket, SIOCOUTQ, &unacknowledged) != 0)
+            return false;
+        if (unacknowledged == 0)
+            return true;
         poll(nullptr, 0, 1);
     }
     return false;
@@ -43,7 +45,8 @@ ScriptedPeer::ScriptedPeer(PeerScript script) : m_script(std::move(script)) {
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t size = sizeof address;
     if (m_listener < 0 || bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        listen(m_listener, 1) != 0 || getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        listen(m_listener, 1) != 0 ||
+        getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
         throw std::runtime_error("scripted peer cannot listen");
     }
     m_port = ntohs(address.sin_port);
@@ -58,7 +61,8 @@ ScriptedPeer::~ScriptedPeer() {
 
 bool ScriptedPeer::unsolicitedDelivered() {
     auto delivered = m_delivered.get_future();
-    return delivered.wait_for(std::chrono::milliseconds(kWaitMs)) == std::future_status::ready && delivered.get();
+    return delivered.wait_for(std::chrono::milliseconds(kWaitMs)) == std::future_status::ready &&
+           delivered.get();
 }
 
 void ScriptedPeer::serve() {
@@ -72,9 +76,8 @@ void ScriptedPeer::serve() {
         return;
     }
     const auto& unsolicited = m_script.unsolicited;
-    const bool sent = unsolicited.empty() ||
-                      send(client, unsolicited.data(), unsolicited.size(), MSG_NOSIGNAL) ==
-                          static_cast<ssize_t>(unsolicited.size());
+    const bool sent = unsolicited.empty() || send(client, unsolicited.data(), unsolicited.size(),
+                                                  MSG_NOSIGNAL) == static_cast<ssize_t>(unsolicited.size());
     m_delivered.set_value(sent && acknowledged(client));
 
     std::uint8_t buffer[512];

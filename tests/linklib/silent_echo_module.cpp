@@ -11,10 +11,13 @@ __attribute__((visibility("default"))) IcmpHandle IcmpCreateFile(void) {
     return &handle;
 }
 
-__attribute__((visibility("default"))) int IcmpCloseHandle(IcmpHandle) { return 1; }
+__attribute__((visibility("default"))) int IcmpCloseHandle(IcmpHandle) {
+    return 1;
+}
 
 __attribute__((visibility("default"))) uint32_t IcmpSendEcho(IcmpHandle, IpAddr, const void*, uint16_t,
-                                                             const IpOptionInformation*, void*, uint32_t, uint32_t) {
+                                                             const IpOptionInformation*, void*, uint32_t,
+                                                             uint32_t) {
     errno = ETIMEDOUT;
     return 0;
 }

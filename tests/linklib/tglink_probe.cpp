@@ -24,9 +24,11 @@ constexpr int kWaitMs = 30000;
 void serve(int listener, int stop, std::atomic<int>& accepted) {
     for (;;) {
         pollfd entries[2] = {{listener, POLLIN, 0}, {stop, POLLIN, 0}};
-        if (poll(entries, 2, kWaitMs) <= 0 || (entries[1].revents & POLLIN) != 0) return;
+        if (poll(entries, 2, kWaitMs) <= 0 || (entries[1].revents & POLLIN) != 0)
+            return;
         const int client = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-        if (client < 0) return;
+        if (client < 0)
+            return;
         ++accepted;
         char buffer[512];
         pollfd readable{client, POLLIN, 0};
@@ -45,7 +47,8 @@ int main() {
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t size = sizeof address;
     if (listener < 0 || bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        listen(listener, 4) != 0 || getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        listen(listener, 4) != 0 ||
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
         std::perror("tglink-probe: listener");
         return 2;
     }
@@ -62,9 +65,10 @@ int main() {
     const std::int32_t result = DllResetPrinter(&target, &systemError);
 
     const std::uint64_t one = 1;
-    if (write(stop, &one, sizeof one) != sizeof one) std::perror("tglink-probe: stop");
+    if (write(stop, &one, sizeof one) != sizeof one)
+        std::perror("tglink-probe: stop");
     server.join();
-    std::printf("result=%d systemError=%d accepted=%d\n", static_cast<int>(result), static_cast<int>(systemError),
-                accepted.load());
+    std::printf("result=%d systemError=%d accepted=%d\n", static_cast<int>(result),
+                static_cast<int>(systemError), accepted.load());
     return 0;
 }

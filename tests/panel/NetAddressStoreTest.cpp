@@ -4,38 +4,35 @@
 #include "PortText.h"
 #include "TemporaryDirectory.h"
 
-#include <gtest/gtest.h>
-
-#include <chrono>
 #include <fcntl.h>
-#include <filesystem>
-#include <fstream>
-#include <future>
-#include <iterator>
+#include <gtest/gtest.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <iterator>
 #include <vector>
 
 namespace {
 
-std::vector<std::uint8_t> FileBytes(const std::filesystem::path &file)
-{
+std::vector<std::uint8_t> FileBytes(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void WriteFileBytes(const std::filesystem::path &file, const std::vector<std::uint8_t> &bytes)
-{
+void WriteFileBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char *>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-} // namespace
+}  // namespace
 
-TEST(NetAddressRecord, EncodesAddressThenPortLittleEndian)
-{
+TEST(NetAddressRecord, EncodesAddressThenPortLittleEndian) {
     struct Case {
         NetAddress address;
         NetAddressRecord::Bytes bytes;
@@ -46,50 +43,39 @@ TEST(NetAddressRecord, EncodesAddressThenPortLittleEndian)
         {{{0, 0, 0, 0}, 65535}, {0, 0, 0, 0, 0xFF, 0xFF, 0x00, 0x00}},
         {{{255, 255, 255, 255}, -1}, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         EXPECT_EQ(NetAddressRecord::Encode(c.address), c.bytes);
         EXPECT_EQ(NetAddressRecord::Decode(c.bytes), c.address);
     }
 }
 
-TEST(NetAddressRecord, FewerThanEightBytesDecodeToNothing)
-{
+TEST(NetAddressRecord, FewerThanEightBytesDecodeToNothing) {
     const std::vector<std::uint8_t> bytes{10, 1, 2, 3, 0x20, 0x4E, 0, 0, 99};
     for (std::size_t size = 0; size < 8; ++size) {
         EXPECT_FALSE(NetAddressRecord::Decode(std::span(bytes.data(), size))) << size << " bytes";
     }
-    EXPECT_EQ(NetAddressRecord::Decode(bytes), (NetAddress{{10, 1, 2, 3}, 20000})); // 9th byte ignored
+    EXPECT_EQ(NetAddressRecord::Decode(bytes), (NetAddress{{10, 1, 2, 3}, 20000}));  // 9th byte ignored
 }
 
-TEST(PortText, FieldTextIsCutToFiveCharactersBeforeTheRangeTest)
-{
+TEST(PortText, FieldTextIsCutToFiveCharactersBeforeTheRangeTest) {
     struct Case {
         std::u16string field;
         std::string portText;
         bool accepted;
     };
     const Case cases[] = {
-        {u"10000", "10000", true},
-        {u"65535", "65535", true},
-        {u"12000", "12000", true},
-        {u"9999", "9999", false},
-        {u"65536", "65536", false},
-        {u"0", "0", false},
-        {u"-1", "-1", false},
-        {u"", "", false},
-        {u"abc", "abc", false},
-        {u"123456", "12345", true},      // cut to its first five
-        {u"655350", "65535", true},
-        {u"12000abc", "12000", true},    // trailing letters after the digits
-        {u"12000 ", "12000", true},
-        {u" 12000", " 1200", false},     // a leading blank shifts the digits
-        {u"+12000", "+1200", false},
-        {u"\t15000", "\t1500", false},
-        {u"-0", "-0", false},
-        {u"１２０００", "?????", false},  // full-width digits are no digits
+        {u"10000", "10000", true},   {u"65535", "65535", true},
+        {u"12000", "12000", true},   {u"9999", "9999", false},
+        {u"65536", "65536", false},  {u"0", "0", false},
+        {u"-1", "-1", false},        {u"", "", false},
+        {u"abc", "abc", false},      {u"123456", "12345", true},    // cut to its first five
+        {u"655350", "65535", true},  {u"12000abc", "12000", true},  // trailing letters after the digits
+        {u"12000 ", "12000", true},  {u" 12000", " 1200", false},   // a leading blank shifts the digits
+        {u"+12000", "+1200", false}, {u"\t15000", "\t1500", false},
+        {u"-0", "-0", false},        {u"１２０００", "?????", false},  // full-width digits are no digits
         {u"1２000", "1?000", false},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         const std::string text = PortText::FromField(c.field);
         EXPECT_EQ(text, c.portText);
         EXPECT_LE(text.size(), PortText::kMaxLength);
@@ -97,31 +83,34 @@ TEST(PortText, FieldTextIsCutToFiveCharactersBeforeTheRangeTest)
     }
 }
 
-TEST(PortText, RangeTestOfLongerTexts)
-{
+TEST(PortText, RangeTestOfLongerTexts) {
     // Texts longer than the field allows never reach the test from the
     // dialog; they still must not wrap into the range.
-    EXPECT_FALSE(PortText::IsInRange("4294977296")); // 2^32 + 10000
+    EXPECT_FALSE(PortText::IsInRange("4294977296"));  // 2^32 + 10000
     EXPECT_FALSE(PortText::IsInRange("-4294957296"));
     EXPECT_FALSE(PortText::IsInRange("99999999999999999999"));
     EXPECT_TRUE(PortText::IsInRange("  20000"));
 }
 
-TEST(PortText, StoredPortShowsAsDecimalTextOfAtMostFiveCharacters)
-{
+TEST(PortText, StoredPortShowsAsDecimalTextOfAtMostFiveCharacters) {
     struct Case {
         std::int32_t stored;
         std::string shown;
     };
+    // Values that would need six characters show the default port.
     const Case cases[] = {
-        {12000, "12000"}, {65535, "65535"}, {99999, "99999"}, {5, "5"},
-        {0, "0"},         {-1234, "-1234"},
-        {100000, "12000"},        // would need six characters: the default port
+        {12000, "12000"},
+        {65535, "65535"},
+        {99999, "99999"},
+        {5, "5"},
+        {0, "0"},
+        {-1234, "-1234"},
+        {100000, "12000"},
         {-12345, "12000"},
         {2147483647, "12000"},
         {-2147483647 - 1, "12000"},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         EXPECT_EQ(PortText::FromStoredPort(c.stored), c.shown) << c.stored;
     }
 }
@@ -133,8 +122,7 @@ protected:
     NetAddressStore m_store{m_file};
 };
 
-TEST_F(NetAddressStoreFile, WritesEightBytesAndReadsThemBack)
-{
+TEST_F(NetAddressStoreFile, WritesEightBytesAndReadsThemBack) {
     ASSERT_TRUE(m_store.Write({{10, 1, 2, 3}, 20000}));
     EXPECT_EQ(FileBytes(m_file), (std::vector<std::uint8_t>{0x0A, 0x01, 0x02, 0x03, 0x20, 0x4E, 0x00, 0x00}));
     EXPECT_EQ(m_store.Read(), (NetAddress{{10, 1, 2, 3}, 20000}));
@@ -147,8 +135,7 @@ TEST_F(NetAddressStoreFile, WritesEightBytesAndReadsThemBack)
               1);
 }
 
-TEST_F(NetAddressStoreFile, MissingOrShortFileReadsAsNothing)
-{
+TEST_F(NetAddressStoreFile, MissingOrShortFileReadsAsNothing) {
     EXPECT_FALSE(m_store.Read());
     for (std::size_t size : {0u, 1u, 4u, 7u}) {
         WriteFileBytes(m_file, std::vector<std::uint8_t>(size, 0x41));
@@ -158,8 +145,7 @@ TEST_F(NetAddressStoreFile, MissingOrShortFileReadsAsNothing)
     EXPECT_EQ(m_store.Read(), (NetAddress{{1, 2, 3, 4}, 10000}));
 }
 
-TEST_F(NetAddressStoreFile, FailedWriteLeavesTheOldStore)
-{
+TEST_F(NetAddressStoreFile, FailedWriteLeavesTheOldStore) {
     ASSERT_TRUE(m_store.Write({{10, 1, 2, 3}, 20000}));
     // A folder that vanished: nothing can be created in it, not even by root.
     const NetAddressStore gone(m_directory.path() / "gone" / "SetIP");
@@ -173,8 +159,7 @@ TEST_F(NetAddressStoreFile, FailedWriteLeavesTheOldStore)
               1);
 }
 
-TEST_F(NetAddressStoreFile, ExistingFileKeepsItsPermissionsAndLinks)
-{
+TEST_F(NetAddressStoreFile, ExistingFileKeepsItsPermissionsAndLinks) {
     const std::vector<std::uint8_t> expected{10, 1, 2, 3, 0x20, 0x4E, 0, 0};
 
     WriteFileBytes(m_file, {1, 2, 3, 4, 5, 6, 7, 8});
@@ -199,29 +184,26 @@ namespace {
 // tells whether either worked on this system.
 class FolderWithoutNewEntries {
 public:
-    explicit FolderWithoutNewEntries(std::filesystem::path folder) : m_folder(std::move(folder))
-    {
+    explicit FolderWithoutNewEntries(std::filesystem::path folder) : m_folder(std::move(folder)) {
         ::chmod(m_folder.c_str(), 0555);
         if (TakesNewEntries()) {
             SetImmutable(true);
         }
         m_refusing = !TakesNewEntries();
     }
-    ~FolderWithoutNewEntries()
-    {
+    ~FolderWithoutNewEntries() {
         if (m_immutable) {
             SetImmutable(false);
         }
         ::chmod(m_folder.c_str(), 0755);
     }
-    FolderWithoutNewEntries(const FolderWithoutNewEntries &) = delete;
-    FolderWithoutNewEntries &operator=(const FolderWithoutNewEntries &) = delete;
+    FolderWithoutNewEntries(const FolderWithoutNewEntries&) = delete;
+    FolderWithoutNewEntries& operator=(const FolderWithoutNewEntries&) = delete;
 
     bool refusing() const { return m_refusing; }
 
 private:
-    bool TakesNewEntries() const
-    {
+    bool TakesNewEntries() const {
         const std::filesystem::path probe = m_folder / "probe";
         const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0) {
@@ -231,8 +213,7 @@ private:
         ::unlink(probe.c_str());
         return true;
     }
-    void SetImmutable(bool on)
-    {
+    void SetImmutable(bool on) {
         const int fd = ::open(m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0) {
             return;
@@ -252,15 +233,14 @@ private:
     bool m_refusing = false;
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(NetAddressStoreFile, FolderThatTakesNoNewFilesStillTakesTheExistingStore)
-{
+TEST_F(NetAddressStoreFile, FolderThatTakesNoNewFilesStillTakesTheExistingStore) {
     const std::filesystem::path folder = m_directory.path() / "protected";
     std::filesystem::create_directory(folder);
     const NetAddressStore existing(folder / "SetIP");
     ASSERT_TRUE(existing.Write({{10, 1, 2, 3}, 20000}));
-    const NetAddressStore missing(folder / "other" );
+    const NetAddressStore missing(folder / "other");
     {
         const FolderWithoutNewEntries protect(folder);
         if (!protect.refusing()) {
@@ -270,11 +250,11 @@ TEST_F(NetAddressStoreFile, FolderThatTakesNoNewFilesStillTakesTheExistingStore)
         EXPECT_FALSE(missing.Write({{10, 4, 5, 6}, 30000}));
     }
     EXPECT_EQ(existing.Read(), (NetAddress{{10, 4, 5, 6}, 30000}));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(
+        std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
 }
 
-TEST_F(NetAddressStoreFile, PipeInPlaceOfTheStoreNeverHoldsTheCaller)
-{
+TEST_F(NetAddressStoreFile, PipeInPlaceOfTheStoreNeverHoldsTheCaller) {
     ASSERT_EQ(::mkfifo(m_file.c_str(), 0600), 0);
     constexpr auto kPatience = std::chrono::seconds(10);
 

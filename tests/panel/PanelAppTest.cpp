@@ -5,15 +5,14 @@
 #include "SpoolRoot.h"
 #include "TemporaryDirectory.h"
 #include "resource.h"
-
-#include <ui/DialogResult.h>
-#include <ui/ProcessExit.h>
-#include <ui/UiScript.h>
-
-#include <gtest/gtest.h>
+#include "ui/DialogResult.h"
+#include "ui/ProcessExit.h"
+#include "ui/UiScript.h"
 
 #include <QApplication>
 #include <QPushButton>
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -24,14 +23,15 @@ protected:
     paneltest::SpoolRoot m_spool;
     paneltest::TemporaryDirectory m_directory;
     paneltest::ScopedCurrentDirectory m_inDirectory{m_directory.path()};
-    ui::UiScript m_script{[](const std::string &message) { ADD_FAILURE() << message; }};
+    ui::UiScript m_script{[](const std::string& message) {
+        ADD_FAILURE() << message;
+    }};
     CPanelApp m_app{*qApp};
 };
 
-} // namespace
+}  // namespace
 
-TEST_F(PanelStartUp, SingleUsbPrinterIsChosenWithoutAnyDialog)
-{
+TEST_F(PanelStartUp, SingleUsbPrinterIsChosenWithoutAnyDialog) {
     m_spool.AddPrinter("T410", "KVT Tagstamper T4106", "USB001");
 
     EXPECT_FALSE(m_app.InitInstance());
@@ -43,21 +43,18 @@ TEST_F(PanelStartUp, SingleUsbPrinterIsChosenWithoutAnyDialog)
     EXPECT_EQ(m_app.ExitInstance(), 0);
 }
 
-TEST_F(PanelStartUp, SeveralPrintersWaitForTheUser)
-{
+TEST_F(PanelStartUp, SeveralPrintersWaitForTheUser) {
     m_spool.AddPrinter("T410 A", "KVT Tagstamper T4103", "USB001");
     m_spool.AddPrinter("T410 B", "KVT Tagstamper T4103", "USB001");
-    m_script.expectModal(IDD_SELECT_PRINTER, [](ui::Dialog &dlg) {
-        dlg.GetDlgItemAs<QPushButton>(ui::IDCANCEL)->click();
-    });
+    m_script.expectModal(IDD_SELECT_PRINTER,
+                         [](ui::Dialog& dlg) { dlg.GetDlgItemAs<QPushButton>(ui::IDCANCEL)->click(); });
 
     EXPECT_FALSE(m_app.InitInstance());
     EXPECT_EQ(m_app.PrinterSelectionResult(), ui::IDCANCEL);
     EXPECT_EQ(m_app.ExitInstance(), 0);
 }
 
-TEST_F(PanelStartUp, NoPrinterEndsWithStatus1)
-{
+TEST_F(PanelStartUp, NoPrinterEndsWithStatus1) {
     m_script.expectMessage(std::string(kMsgNoPrinter), ui::IDOK);
     EXPECT_THROW(m_app.InitInstance(), ui::ProcessExit);
     EXPECT_EQ(m_script.exitStatus(), 1);

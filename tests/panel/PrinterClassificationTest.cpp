@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(ClassifyPortDescription, FirstMatchingRuleDecides)
-{
+TEST(ClassifyPortDescription, FirstMatchingRuleDecides) {
     struct Case {
         std::string_view description;
         std::optional<ConnectionKind> kind;
@@ -13,7 +12,7 @@ TEST(ClassifyPortDescription, FirstMatchingRuleDecides)
     const Case cases[] = {
         {"Standard TCP/IP Port", kConnectionNetwork},
         {"KVT Print Server Port", kConnectionNetwork},
-        {"KVT Print Server Port2", kConnectionNetwork},     // a prefix test
+        {"KVT Print Server Port2", kConnectionNetwork},  // a prefix test
         {"KVT Print Server Port (LPT)", kConnectionNetwork},
         {"標準の TCP/IP ポート", kConnectionNetwork},
         {"Virtual printer port for USB", kConnectionUsbPort},
@@ -22,23 +21,22 @@ TEST(ClassifyPortDescription, FirstMatchingRuleDecides)
         {"ローカル ポート", kConnectionLocalPort},
         // Everything else is unsupported.
         {"", std::nullopt},
-        {"Standard TCP/IP Port ", std::nullopt},         // trailing blank
-        {"standard tcp/ip port", std::nullopt},          // other letter case
-        {"KVT Print Server Por", std::nullopt},          // 20 characters only
+        {"Standard TCP/IP Port ", std::nullopt},  // trailing blank
+        {"standard tcp/ip port", std::nullopt},   // other letter case
+        {"KVT Print Server Por", std::nullopt},   // 20 characters only
         {" KVT Print Server Port", std::nullopt},
         {"kvt print server port", std::nullopt},
-        {"Local Port", std::nullopt},                    // English local port
+        {"Local Port", std::nullopt},  // English local port
         {"USBの仮想プリンタ ポート", std::nullopt},
         {"Virtual printer port for USB\n", std::nullopt},
         {std::string_view("ローカル ポート\0x", 23), std::nullopt},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         EXPECT_EQ(ClassifyPortDescription(c.description), c.kind) << '"' << c.description << '"';
     }
 }
 
-TEST(IsFamilyDriver, ModelStringAnywhereCaseSensitive)
-{
+TEST(IsFamilyDriver, ModelStringAnywhereCaseSensitive) {
     struct Case {
         std::string_view driverName;
         bool family;
@@ -55,13 +53,12 @@ TEST(IsFamilyDriver, ModelStringAnywhereCaseSensitive)
         {"KVT  Tagstamper T4103", false},
         {"", false},
     };
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
         EXPECT_EQ(IsFamilyDriver(c.driverName), c.family) << '"' << c.driverName << '"';
     }
 }
 
-TEST(ConnectionColumnText, ServerNameOnlyForAPlainNetworkConnection)
-{
+TEST(ConnectionColumnText, ServerNameOnlyForAPlainNetworkConnection) {
     EXPECT_EQ(ConnectionColumnText(0x10, "\\\\server", "USB001"), "\\\\server");
     EXPECT_EQ(ConnectionColumnText(0x10 | 0x800, "\\\\server", "USB001"), "USB001");
     EXPECT_EQ(ConnectionColumnText(0x40, "", "LPT1:"), "LPT1:");

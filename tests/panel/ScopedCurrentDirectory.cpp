@@ -4,16 +4,14 @@
 
 namespace paneltest {
 
-ScopedCurrentDirectory::ScopedCurrentDirectory(const std::filesystem::path &directory)
-    : m_previous(std::filesystem::current_path())
-{
+ScopedCurrentDirectory::ScopedCurrentDirectory(const std::filesystem::path& directory)
+    : m_previous(std::filesystem::current_path()) {
     std::filesystem::current_path(directory);
 }
 
-ScopedCurrentDirectory::~ScopedCurrentDirectory()
-{
+ScopedCurrentDirectory::~ScopedCurrentDirectory() {
     std::error_code ignored;
     std::filesystem::current_path(m_previous, ignored);
 }
 
-} // namespace paneltest
+}  // namespace paneltest

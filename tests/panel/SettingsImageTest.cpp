@@ -13,29 +13,24 @@
 
 namespace {
 
-std::int32_t LittleEndianAt(const SettingsImage &image, std::size_t offset)
-{
-    const auto &b = image.bytes();
-    return static_cast<std::int32_t>(std::uint32_t{b[offset]} | std::uint32_t{b[offset + 1]} << 8
-                                     | std::uint32_t{b[offset + 2]} << 16
-                                     | std::uint32_t{b[offset + 3]} << 24);
+std::int32_t LittleEndianAt(const SettingsImage& image, std::size_t offset) {
+    const auto& b = image.bytes();
+    return static_cast<std::int32_t>(std::uint32_t{b[offset]} | std::uint32_t{b[offset + 1]} << 8 |
+                                     std::uint32_t{b[offset + 2]} << 16 | std::uint32_t{b[offset + 3]} << 24);
 }
 
-std::string TextAt(const SettingsImage &image, std::size_t offset, std::size_t size)
-{
-    return std::string(reinterpret_cast<const char *>(image.bytes().data() + offset), size);
+std::string TextAt(const SettingsImage& image, std::size_t offset, std::size_t size) {
+    return std::string(reinterpret_cast<const char*>(image.bytes().data() + offset), size);
 }
 
-} // namespace
+}  // namespace
 
-TEST(SettingsImage, IsExactly220Bytes)
-{
+TEST(SettingsImage, IsExactly220Bytes) {
     static_assert(sizeof(SettingsImage) == 220);
     EXPECT_EQ(SettingsImage().bytes().size(), 220U);
 }
 
-TEST(SettingsImage, EveryElementLiesAtItsOffsetLittleEndian)
-{
+TEST(SettingsImage, EveryElementLiesAtItsOffsetLittleEndian) {
     SettingsImage image;
     // Distinct values with all four bytes different, negative ones included.
     for (int i = 0; i < 29; ++i) {
@@ -59,8 +54,7 @@ TEST(SettingsImage, EveryElementLiesAtItsOffsetLittleEndian)
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(LittleEndianAt(image, 152 + 4 * static_cast<std::size_t>(i)), -1000 - i);
     }
-    const std::vector<std::uint8_t> addressBytes(image.bytes().begin() + 196,
-                                                 image.bytes().begin() + 208);
+    const std::vector<std::uint8_t> addressBytes(image.bytes().begin() + 196, image.bytes().begin() + 208);
     EXPECT_EQ(addressBytes, (std::vector<std::uint8_t>{10, 1, 2, 3, 255, 255, 0, 0, 10, 1, 0, 254}));
     EXPECT_EQ(LittleEndianAt(image, 208), 1);
     EXPECT_EQ(LittleEndianAt(image, 212), -2);
@@ -72,8 +66,7 @@ TEST(SettingsImage, EveryElementLiesAtItsOffsetLittleEndian)
     }
 }
 
-TEST(SettingsImage, RecordsRoundTripThroughTheirRanges)
-{
+TEST(SettingsImage, RecordsRoundTripThroughTheirRanges) {
     SettingsImage image;
     SettingsImage::ParamRecord param{};
     for (std::size_t i = 0; i < param.size(); ++i) {
@@ -82,7 +75,7 @@ TEST(SettingsImage, RecordsRoundTripThroughTheirRanges)
     const SettingsImage::AdjustRecord adjust{-10, 10, -300, 300, 1, -1, 0, 32767};
     SettingsImage::AddressRecord address{};
     const std::uint8_t octets[12] = {192, 168, 10, 20, 255, 255, 255, 0, 192, 168, 10, 1};
-    std::memcpy(address.data(), octets, sizeof octets); // memory order, as the library keeps them
+    std::memcpy(address.data(), octets, sizeof octets);  // memory order, as the library keeps them
     address[3] = 0;
     address[4] = 1;
     address[5] = 12000;
@@ -98,8 +91,7 @@ TEST(SettingsImage, RecordsRoundTripThroughTheirRanges)
     EXPECT_EQ(image.AddressOctets(TG_gateway), (SettingsImage::Octets{192, 168, 10, 1}));
 }
 
-TEST(SettingsImage, ElementOutsideItsRecordIsRefused)
-{
+TEST(SettingsImage, ElementOutsideItsRecordIsRefused) {
     SettingsImage image;
     EXPECT_THROW(image.SetParam(29, 1), std::out_of_range);
     EXPECT_THROW(image.Param(-1), std::out_of_range);
@@ -110,8 +102,7 @@ TEST(SettingsImage, ElementOutsideItsRecordIsRefused)
     EXPECT_EQ(image, SettingsImage());
 }
 
-TEST(BuildFactoryImage, WritesHeaderTagsAndFactoryValues)
-{
+TEST(BuildFactoryImage, WritesHeaderTagsAndFactoryValues) {
     SettingsImage image;
     BuildFactoryImage(image);
 
@@ -125,12 +116,11 @@ TEST(BuildFactoryImage, WritesHeaderTagsAndFactoryValues)
     }
     EXPECT_EQ(image.GetAdjustRecord(), SettingsImage::AdjustRecord{});
     EXPECT_EQ(image.GetAddressRecord(), (SettingsImage::AddressRecord{0, 0, 0, 0, 0, 12000}));
-    EXPECT_EQ(image.bytes()[216], 0xE0); // 12000 = 0x2EE0, low byte first
+    EXPECT_EQ(image.bytes()[216], 0xE0);  // 12000 = 0x2EE0, low byte first
     EXPECT_EQ(image.bytes()[217], 0x2E);
 }
 
-TEST(BuildFactoryImage, KeepsDipSwitchStatesAndFillerOverwritesEverythingElse)
-{
+TEST(BuildFactoryImage, KeepsDipSwitchStatesAndFillerOverwritesEverythingElse) {
     SettingsImage image;
     image.bytes().fill(0x5A);
     BuildFactoryImage(image);
@@ -154,8 +144,7 @@ TEST(BuildFactoryImage, KeepsDipSwitchStatesAndFillerOverwritesEverythingElse)
     }
 }
 
-TEST(SettingsImageSet, ChangeTestsCompareEveryByte)
-{
+TEST(SettingsImageSet, ChangeTestsCompareEveryByte) {
     // One byte changed anywhere in the image counts, header, tags, filler and
     // DIP switch states included.
     for (std::size_t offset : {0u, 22u, 27u, 28u, 67u, 100u, 150u, 160u, 190u, 195u, 200u, 219u}) {
@@ -168,14 +157,13 @@ TEST(SettingsImageSet, ChangeTestsCompareEveryByte)
         EXPECT_TRUE(images.ChangedAgainstPrinter()) << "offset " << offset;
         EXPECT_TRUE(images.ChangedAgainstFile()) << "offset " << offset;
 
-        images.m_imageCurrent.bytes()[offset] ^= 0x01; // changed back: no difference
+        images.m_imageCurrent.bytes()[offset] ^= 0x01;  // changed back: no difference
         EXPECT_FALSE(images.ChangedAgainstPrinter()) << "offset " << offset;
         EXPECT_FALSE(images.ChangedAgainstFile()) << "offset " << offset;
     }
 }
 
-TEST(SettingsImageSet, TheCopiesMoveWithEachCommand)
-{
+TEST(SettingsImageSet, TheCopiesMoveWithEachCommand) {
     SettingsImageSet images;
     images.m_imageCurrent.bytes().fill(1);
     images.m_imageSaved.bytes().fill(2);
@@ -194,7 +182,7 @@ TEST(SettingsImageSet, TheCopiesMoveWithEachCommand)
     images.m_imageTransfer.bytes().fill(0x77);
     images.AcceptPrinterRead(param, adjust, address);
     EXPECT_TRUE(images.m_imageTransfer.HasHeader());
-    EXPECT_EQ(images.m_imageTransfer.bytes()[27], 0); // transfer zeroed first
+    EXPECT_EQ(images.m_imageTransfer.bytes()[27], 0);  // transfer zeroed first
     EXPECT_EQ(images.m_imageTransfer.GetParamRecord(), param);
     EXPECT_EQ(images.m_imageCurrent, images.m_imageTransfer);
     EXPECT_EQ(images.m_imageSaved, images.m_imageTransfer);
@@ -230,8 +218,7 @@ TEST(SettingsImageSet, TheCopiesMoveWithEachCommand)
     EXPECT_EQ(images.m_imageTransfer, images.m_imageCurrent);
 }
 
-TEST(SettingsImageSet, FactoryFallbackGivesUnknownDipStatesAndNoChange)
-{
+TEST(SettingsImageSet, FactoryFallbackGivesUnknownDipStatesAndNoChange) {
     SettingsImageSet images;
     images.m_imageTransfer.bytes().fill(0x33);
     images.AcceptFactoryFallback();
@@ -241,7 +228,7 @@ TEST(SettingsImageSet, FactoryFallbackGivesUnknownDipStatesAndNoChange)
     for (int i = 0; i < 10; ++i) {
         expected.SetParam(i, 3);
     }
-    EXPECT_EQ(images.m_imageTransfer, expected); // zeroed first: filler 0
+    EXPECT_EQ(images.m_imageTransfer, expected);  // zeroed first: filler 0
     EXPECT_EQ(images.m_imageCurrent, expected);
     EXPECT_FALSE(images.ChangedAgainstPrinter());
     EXPECT_FALSE(images.ChangedAgainstFile());
@@ -251,19 +238,19 @@ namespace {
 
 class RecordingForm : public SettingsForm {
 public:
-    RecordingForm(std::string name, std::vector<std::string> &calls) : m_name(std::move(name)), m_calls(calls) {}
-    void ShowValues(const SettingsImage &) override { m_calls.push_back("show " + m_name); }
-    void CollectValues(SettingsImage &) override { m_calls.push_back("collect " + m_name); }
+    RecordingForm(std::string name, std::vector<std::string>& calls)
+        : m_name(std::move(name)), m_calls(calls) {}
+    void ShowValues(const SettingsImage&) override { m_calls.push_back("show " + m_name); }
+    void CollectValues(SettingsImage&) override { m_calls.push_back("collect " + m_name); }
 
 private:
     std::string m_name;
-    std::vector<std::string> &m_calls;
+    std::vector<std::string>& m_calls;
 };
 
-} // namespace
+}  // namespace
 
-TEST(SettingsFormSet, ShowsAllFiveAndCollectsAllButTheDipSwitchForm)
-{
+TEST(SettingsFormSet, ShowsAllFiveAndCollectsAllButTheDipSwitchForm) {
     std::vector<std::string> calls;
     RecordingForm param("Param", calls), param2("Param2", calls), set("Set", calls), ip("IP", calls),
         dipsw("DIPSW", calls);
@@ -273,7 +260,7 @@ TEST(SettingsFormSet, ShowsAllFiveAndCollectsAllButTheDipSwitchForm)
     forms.ShowImage(image);
     forms.CollectImage(image);
 
-    EXPECT_EQ(calls, (std::vector<std::string>{"show Param", "show Param2", "show Set", "show IP",
-                                               "show DIPSW", "collect Param", "collect Param2",
-                                               "collect Set", "collect IP"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"show Param", "show Param2", "show Set", "show IP", "show DIPSW",
+                                        "collect Param", "collect Param2", "collect Set", "collect IP"}));
 }

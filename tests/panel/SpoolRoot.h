@@ -1,8 +1,7 @@
 // A spool root of its own for one test: a temporary directory named by
 // TGSPOOL_ROOT while the object lives, filled with printers and ports by the
 // real administration tool tgspool (found beside the test program).
-#ifndef TG_TESTS_PANEL_SPOOL_ROOT_H
-#define TG_TESTS_PANEL_SPOOL_ROOT_H
+#pragma once
 
 #include "TemporaryDirectory.h"
 
@@ -16,19 +15,18 @@ class SpoolRoot {
 public:
     SpoolRoot();
     ~SpoolRoot();
-    SpoolRoot(const SpoolRoot &) = delete;
-    SpoolRoot &operator=(const SpoolRoot &) = delete;
+    SpoolRoot(const SpoolRoot&) = delete;
+    SpoolRoot& operator=(const SpoolRoot&) = delete;
 
     // tgspool add-port NAME --description TEXT --target TARGET
-    void AddPort(const std::string &name, const std::string &description,
-                 const std::string &target = "");
+    void AddPort(const std::string& name, const std::string& description, const std::string& target = "");
     // tgspool add-printer NAME --driver TEXT --port PORT, then extra options
     // such as "--server", "NAME" or "--status", "N".
-    void AddPrinter(const std::string &name, const std::string &driver, const std::string &port,
-                    const std::vector<std::string> &options = {});
+    void AddPrinter(const std::string& name, const std::string& driver, const std::string& port,
+                    const std::vector<std::string>& options = {});
 
     // Runs tgspool with the arguments; throws when it does not end with 0.
-    static void RunTgspool(const std::vector<std::string> &arguments);
+    static void RunTgspool(const std::vector<std::string>& arguments);
 
 private:
     TemporaryDirectory m_directory;
@@ -37,6 +35,4 @@ private:
     int m_portCount = 0;
 };
 
-} // namespace paneltest
-
-#endif
+}  // namespace paneltest

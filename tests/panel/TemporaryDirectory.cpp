@@ -7,8 +7,7 @@
 
 namespace paneltest {
 
-TemporaryDirectory::TemporaryDirectory()
-{
+TemporaryDirectory::TemporaryDirectory() {
     std::string pattern = (std::filesystem::temp_directory_path() / "tgpanel-test-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
         throw std::runtime_error("cannot create a temporary directory");
@@ -16,10 +15,9 @@ TemporaryDirectory::TemporaryDirectory()
     m_path = pattern;
 }
 
-TemporaryDirectory::~TemporaryDirectory()
-{
+TemporaryDirectory::~TemporaryDirectory() {
     std::error_code ignored;
     std::filesystem::remove_all(m_path, ignored);
 }
 
-} // namespace paneltest
+}  // namespace paneltest

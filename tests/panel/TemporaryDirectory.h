@@ -1,7 +1,6 @@
 // A fresh directory under the system's temporary folder, removed with
 // everything in it when the object goes.
-#ifndef TG_TESTS_PANEL_TEMPORARY_DIRECTORY_H
-#define TG_TESTS_PANEL_TEMPORARY_DIRECTORY_H
+#pragma once
 
 #include <filesystem>
 
@@ -11,15 +10,13 @@ class TemporaryDirectory {
 public:
     TemporaryDirectory();
     ~TemporaryDirectory();
-    TemporaryDirectory(const TemporaryDirectory &) = delete;
-    TemporaryDirectory &operator=(const TemporaryDirectory &) = delete;
+    TemporaryDirectory(const TemporaryDirectory&) = delete;
+    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
 
-    const std::filesystem::path &path() const { return m_path; }
+    const std::filesystem::path& path() const { return m_path; }
 
 private:
     std::filesystem::path m_path;
 };
 
-} // namespace paneltest
-
-#endif
+}  // namespace paneltest

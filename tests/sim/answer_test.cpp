@@ -10,14 +10,13 @@ namespace {
 
 using namespace tgsim;
 
-bool endsWithTerminator(const Bytes &bytes)
-{
+bool endsWithTerminator(const Bytes& bytes) {
     const size_t n = bytes.size();
-    return n >= 2 && ((bytes[n - 2] == kCr && bytes[n - 1] == kLf) || (bytes[n - 2] == kLf && bytes[n - 1] == 0));
+    return n >= 2 &&
+           ((bytes[n - 2] == kCr && bytes[n - 1] == kLf) || (bytes[n - 2] == kLf && bytes[n - 1] == 0));
 }
 
-bool hasTerminatorBeforeEnd(const Bytes &bytes)
-{
+bool hasTerminatorBeforeEnd(const Bytes& bytes) {
     for (size_t i = 0; i + 2 < bytes.size(); ++i) {
         if ((bytes[i] == kCr && bytes[i + 1] == kLf) || (bytes[i] == kLf && bytes[i + 1] == 0)) {
             return true;
@@ -26,8 +25,7 @@ bool hasTerminatorBeforeEnd(const Bytes &bytes)
     return false;
 }
 
-PrinterState distinctiveState()
-{
+PrinterState distinctiveState() {
     PrinterState state;
     state.stored.parameterBytes = {0xA5, 0x5A, 0xC3};
     state.stored.thermalDensity = -10;
@@ -40,17 +38,16 @@ PrinterState distinctiveState()
     state.stored.rarp = 0;
     state.stored.port = 256;
     state.dipSwitches = {true, false, false, false, false, false, false, true, false, true};
-    state.inUse.thermalDensity = 3; // the settings in use are not what a read shows
+    state.inUse.thermalDensity = 3;  // the settings in use are not what a read shows
     return state;
 }
 
-TEST(ParameterAnswerTest, PutsEveryStoredSettingAtItsOffset)
-{
+TEST(ParameterAnswerTest, PutsEveryStoredSettingAtItsOffset) {
     const Bytes a = buildParameterAnswer(distinctiveState());
     ASSERT_EQ(a.size(), 228u);
     EXPECT_NE(a[0] * 256 + a[1], 0);
-    EXPECT_EQ(a[24], 0x02); // switch 10 on, switch 9 off
-    EXPECT_EQ(a[25], 0x81); // switches 1 and 8
+    EXPECT_EQ(a[24], 0x02);  // switch 10 on, switch 9 off
+    EXPECT_EQ(a[25], 0x81);  // switches 1 and 8
     EXPECT_EQ(a[34], 0xA5);
     EXPECT_EQ(a[35], 0x5A);
     EXPECT_EQ(a[38], 0xC3);
@@ -68,8 +65,7 @@ TEST(ParameterAnswerTest, PutsEveryStoredSettingAtItsOffset)
     EXPECT_EQ(a[227], kLf);
 }
 
-TEST(ParameterAnswerTest, KeepsLineEndPairsInsideTheDataAsTheyAre)
-{
+TEST(ParameterAnswerTest, KeepsLineEndPairsInsideTheDataAsTheyAre) {
     // Address 10.0.0.1 puts LF NUL at 84/85; the answer is not "repaired".
     const Bytes a = buildParameterAnswer(distinctiveState());
     EXPECT_EQ(a[84], kLf);
@@ -78,27 +74,24 @@ TEST(ParameterAnswerTest, KeepsLineEndPairsInsideTheDataAsTheyAre)
     EXPECT_TRUE(endsWithTerminator(a));
 }
 
-TEST(ParameterAnswerTest, FactoryStateHasOnlyFirstWordPortAndLineEnd)
-{
+TEST(ParameterAnswerTest, FactoryStateHasOnlyFirstWordPortAndLineEnd) {
     const Bytes a = buildParameterAnswer(PrinterState{});
     Bytes expected(228, 0);
     expected[0] = a[0];
     expected[1] = a[1];
-    expected[96] = 0x2E; // port 12000
+    expected[96] = 0x2E;  // port 12000
     expected[97] = 0xE0;
     expected[226] = kCr;
     expected[227] = kLf;
     EXPECT_EQ(a, expected);
 }
 
-TEST(StatusAnswerTest, TwoDigitsBetweenHeaderAndLineEnd)
-{
+TEST(StatusAnswerTest, TwoDigitsBetweenHeaderAndLineEnd) {
     EXPECT_EQ(buildStatusAnswer(5), (Bytes{0x01, 0x02, '0', '5', kCr, kLf}));
     EXPECT_EQ(buildStatusAnswer(99), (Bytes{0x01, 0x02, '9', '9', kCr, kLf}));
 }
 
-TEST(AnswerShaperTest, DeliveryFaults)
-{
+TEST(AnswerShaperTest, DeliveryFaults) {
     const Bytes answer = buildParameterAnswer(PrinterState{});
 
     const auto plain = shapeAnswer(answer, {});
@@ -117,12 +110,11 @@ TEST(AnswerShaperTest, DeliveryFaults)
     EXPECT_EQ(joined, answer);
 }
 
-TEST(AnswerShaperTest, EarlyTerminatorPutsCrLfInsideButNotAtTheEndOfTheFirstPart)
-{
-    for (const Bytes &answer : {buildParameterAnswer(PrinterState{}), buildStatusAnswer(7)}) {
+TEST(AnswerShaperTest, EarlyTerminatorPutsCrLfInsideButNotAtTheEndOfTheFirstPart) {
+    for (const Bytes& answer : {buildParameterAnswer(PrinterState{}), buildStatusAnswer(7)}) {
         const auto parts = shapeAnswer(answer, {Fault::EarlyTerminator});
         ASSERT_EQ(parts.size(), 2u);
-        const Bytes &first = parts[0].bytes;
+        const Bytes& first = parts[0].bytes;
         EXPECT_TRUE(hasTerminatorBeforeEnd(first));
         EXPECT_FALSE(endsWithTerminator(first));
         EXPECT_GT(parts[1].pauseBefore.count(), 0);
@@ -130,4 +122,4 @@ TEST(AnswerShaperTest, EarlyTerminatorPutsCrLfInsideButNotAtTheEndOfTheFirstPart
     }
 }
 
-} // namespace
+}  // namespace

@@ -12,18 +12,16 @@ using tgsim::CommandKind;
 using tgsim::CommandParser;
 using tgsim::ParsedItem;
 
-Bytes bytesOf(std::initializer_list<std::string> texts, std::initializer_list<uint8_t> tail = {})
-{
+Bytes bytesOf(std::initializer_list<std::string> texts, std::initializer_list<uint8_t> tail = {}) {
     Bytes result;
-    for (const std::string &text : texts) {
+    for (const std::string& text : texts) {
         result.insert(result.end(), text.begin(), text.end());
     }
     result.insert(result.end(), tail);
     return result;
 }
 
-Bytes esc(const std::string &text, std::initializer_list<uint8_t> data)
-{
+Bytes esc(const std::string& text, std::initializer_list<uint8_t> data) {
     Bytes result{0x1B};
     result.insert(result.end(), text.begin(), text.end());
     result.insert(result.end(), data);
@@ -31,15 +29,14 @@ Bytes esc(const std::string &text, std::initializer_list<uint8_t> data)
 }
 
 template <typename Case>
-std::string caseName(const testing::TestParamInfo<Case> &param)
-{
+std::string caseName(const testing::TestParamInfo<Case>& param) {
     return param.param.name;
 }
 
 struct CommandCase {
-    const char *name;
+    const char* name;
     CommandKind kind;
-    Bytes command; // through LF, as the simulator keeps it
+    Bytes command;  // through LF, as the simulator keeps it
 };
 
 // Data bytes 0A, 00 and 1B inside a command must not end or split it.
@@ -61,11 +58,10 @@ const CommandCase kCommands[] = {
 
 class CommandLayoutTest : public testing::TestWithParam<CommandCase> {};
 
-TEST_P(CommandLayoutTest, TakesTheWholeCommandAtOnceAndByteByByte)
-{
-    const CommandCase &c = GetParam();
+TEST_P(CommandLayoutTest, TakesTheWholeCommandAtOnceAndByteByByte) {
+    const CommandCase& c = GetParam();
     Bytes stream = c.command;
-    stream.push_back(0x00); // the NUL clients send after every command
+    stream.push_back(0x00);  // the NUL clients send after every command
     const Bytes status = esc("WS", {0x0A, 0x00});
     stream.insert(stream.end(), status.begin(), status.end());
 
@@ -81,7 +77,7 @@ TEST_P(CommandLayoutTest, TakesTheWholeCommandAtOnceAndByteByByte)
     CommandParser piecewise;
     std::vector<ParsedItem> collected;
     for (uint8_t byte : stream) {
-        for (ParsedItem &item : piecewise.feed(&byte, 1)) {
+        for (ParsedItem& item : piecewise.feed(&byte, 1)) {
             collected.push_back(std::move(item));
         }
     }
@@ -90,16 +86,14 @@ TEST_P(CommandLayoutTest, TakesTheWholeCommandAtOnceAndByteByByte)
     EXPECT_EQ(collected[1].kind, CommandKind::StatusRequest);
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, CommandLayoutTest, testing::ValuesIn(kCommands),
-                         caseName<CommandCase>);
+INSTANTIATE_TEST_SUITE_P(Commands, CommandLayoutTest, testing::ValuesIn(kCommands), caseName<CommandCase>);
 
-TEST(CommandParserTest, TheAddressBlockGivesSixCommands)
-{
-    const Bytes block = bytesOf({"\x1bIP;2,010,000,000,001\n", std::string(1, '\0'), "\x1bIP;4,255,000,000,000\n",
-                                 std::string(1, '\0'), "\x1bIP;3,010,000,000,254\n", std::string(1, '\0'),
-                                 "\x1bKVT;IH;1\n", std::string(1, '\0'), "\x1bKVT;IH;2\n", std::string(1, '\0'),
-                                 "\x1bKVT;PN,"},
-                                {0x01, 0x00, 0x0A, 0x00});
+TEST(CommandParserTest, TheAddressBlockGivesSixCommands) {
+    const Bytes block =
+        bytesOf({"\x1bIP;2,010,000,000,001\n", std::string(1, '\0'), "\x1bIP;4,255,000,000,000\n",
+                 std::string(1, '\0'), "\x1bIP;3,010,000,000,254\n", std::string(1, '\0'), "\x1bKVT;IH;1\n",
+                 std::string(1, '\0'), "\x1bKVT;IH;2\n", std::string(1, '\0'), "\x1bKVT;PN,"},
+                {0x01, 0x00, 0x0A, 0x00});
     ASSERT_EQ(block.size(), 103u);
     CommandParser parser;
     const auto items = parser.feed(block.data(), block.size());
@@ -114,7 +108,7 @@ TEST(CommandParserTest, TheAddressBlockGivesSixCommands)
 }
 
 struct DamagedCase {
-    const char *name;
+    const char* name;
     Bytes stream;
     ParsedItem::Type firstType;
     size_t skippedLength;
@@ -130,9 +124,8 @@ const DamagedCase kDamaged[] = {
 
 class DamagedStreamTest : public testing::TestWithParam<DamagedCase> {};
 
-TEST_P(DamagedStreamTest, SkipsToTheNextEscAndGoesOn)
-{
-    const DamagedCase &c = GetParam();
+TEST_P(DamagedStreamTest, SkipsToTheNextEscAndGoesOn) {
+    const DamagedCase& c = GetParam();
     CommandParser parser;
     const auto items = parser.feed(c.stream.data(), c.stream.size());
     ASSERT_EQ(items.size(), 2u);
@@ -142,11 +135,9 @@ TEST_P(DamagedStreamTest, SkipsToTheNextEscAndGoesOn)
     EXPECT_EQ(items[1].kind, CommandKind::StatusRequest);
 }
 
-INSTANTIATE_TEST_SUITE_P(Streams, DamagedStreamTest, testing::ValuesIn(kDamaged),
-                         caseName<DamagedCase>);
+INSTANTIATE_TEST_SUITE_P(Streams, DamagedStreamTest, testing::ValuesIn(kDamaged), caseName<DamagedCase>);
 
-TEST(CommandParserTest, ACommandCutShortIsReportedAtTheEnd)
-{
+TEST(CommandParserTest, ACommandCutShortIsReportedAtTheEnd) {
     const Bytes partial = bytesOf({"\x1bKVT;Z2;2,"}, {0x01, 0x02});
     CommandParser parser;
     EXPECT_TRUE(parser.feed(partial.data(), partial.size()).empty());
@@ -158,8 +149,7 @@ TEST(CommandParserTest, ACommandCutShortIsReportedAtTheEnd)
     EXPECT_TRUE(parser.finish().empty());
 }
 
-TEST(CommandParserTest, NulPaddingBetweenCommandsIsSilent)
-{
+TEST(CommandParserTest, NulPaddingBetweenCommandsIsSilent) {
     const Bytes stream = bytesOf({}, {0x00, 0x00, 0x1B, 'Z', '0', 0x0A, 0x00, 0x00});
     CommandParser parser;
     const auto items = parser.feed(stream.data(), stream.size());
@@ -168,4 +158,4 @@ TEST(CommandParserTest, NulPaddingBetweenCommandsIsSilent)
     EXPECT_TRUE(parser.finish().empty());
 }
 
-} // namespace
+}  // namespace

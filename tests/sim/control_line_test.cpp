@@ -8,22 +8,25 @@ namespace {
 using namespace tgsim;
 
 struct ControlCase {
-    const char *line;
+    const char* line;
     bool ok;
 };
 
 const ControlCase kLines[] = {
-    {"fault no-answer", true},  {"fault  split-answer ", true}, {"fault bogus", false},  {"fault", false},
-    {"status 0", true},         {"status 99", true},            {"status 100", false},   {"status -1", false},
-    {"status 5x", false},       {"dip 1 1", true},              {"dip 10 0", true},      {"dip 11 1", false},
-    {"dip 0 1", false},         {"dip 3 2", false},             {"dip 3", false},        {"", false},
-    {"reboot", false},          {"quit now", false},
+    {"fault no-answer", true}, {"fault  split-answer ", true},
+    {"fault bogus", false},    {"fault", false},
+    {"status 0", true},        {"status 99", true},
+    {"status 100", false},     {"status -1", false},
+    {"status 5x", false},      {"dip 1 1", true},
+    {"dip 10 0", true},        {"dip 11 1", false},
+    {"dip 0 1", false},        {"dip 3 2", false},
+    {"dip 3", false},          {"", false},
+    {"reboot", false},         {"quit now", false},
 };
 
 class ControlLineTest : public testing::TestWithParam<ControlCase> {};
 
-TEST_P(ControlLineTest, RepliesOkOrError)
-{
+TEST_P(ControlLineTest, RepliesOkOrError) {
     PrinterSimulator printer;
     const ControlResult result = applyControlLine(GetParam().line, printer);
     if (GetParam().ok) {
@@ -38,8 +41,7 @@ TEST_P(ControlLineTest, RepliesOkOrError)
 
 INSTANTIATE_TEST_SUITE_P(Lines, ControlLineTest, testing::ValuesIn(kLines));
 
-TEST(ControlLineEffectTest, ChangesWhatTheLineNames)
-{
+TEST(ControlLineEffectTest, ChangesWhatTheLineNames) {
     PrinterSimulator printer;
     EXPECT_TRUE(applyControlLine("status 7", printer).stateChanged);
     EXPECT_EQ(printer.state().status, 7);
@@ -56,4 +58,4 @@ TEST(ControlLineEffectTest, ChangesWhatTheLineNames)
     EXPECT_TRUE(applyControlLine("quit", printer).quit);
 }
 
-} // namespace
+}  // namespace

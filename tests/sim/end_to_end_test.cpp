@@ -5,7 +5,6 @@
 #include "sim_process.h"
 
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,8 +25,7 @@ using tgtest::textBytes;
 
 // One exchange as a network client makes it: send, read the answer (if
 // any), shut down, and see the simulator close its end.
-Bytes exchange(uint16_t port, const Bytes &command, bool expectAnswer)
-{
+Bytes exchange(uint16_t port, const Bytes& command, bool expectAnswer) {
     RawClient client = RawClient::tcp(port);
     client.send(command);
     Bytes answer = expectAnswer ? client.receiveAnswer() : Bytes{};
@@ -43,16 +41,14 @@ const Bytes kSetAdjustments = concat({{0x1B},
 
 const Bytes kSetIpAddress = concat({{0x1B}, textBytes("IP;2,010,000,000,001"), {0x0A, 0x00}});
 
-TEST(SimEndToEndTest, StatusAnswerFollowsTheControlledStatus)
-{
+TEST(SimEndToEndTest, StatusAnswerFollowsTheControlledStatus) {
     SimProcess sim;
     EXPECT_EQ(sim.control("status 7"), "ok");
     EXPECT_EQ(exchange(sim.port(), statusRequest(), true), (Bytes{0x01, 0x02, '0', '7', 0x0D, 0x0A}));
     EXPECT_EQ(sim.control("status 100").rfind("error: ", 0), 0u);
 }
 
-TEST(SimEndToEndTest, SetThenReadBackOverSeparateConnections)
-{
+TEST(SimEndToEndTest, SetThenReadBackOverSeparateConnections) {
     SimProcess sim;
     EXPECT_EQ(sim.control("dip 10 1"), "ok");
     exchange(sim.port(), concat({kSetAdjustments, kSetIpAddress}), false);
@@ -65,8 +61,7 @@ TEST(SimEndToEndTest, SetThenReadBackOverSeparateConnections)
     EXPECT_EQ(Bytes(answer.begin() + 84, answer.begin() + 88), (Bytes{10, 0, 0, 1}));
 }
 
-TEST(SimEndToEndTest, DeviceEndpointAnswersAWholeDocument)
-{
+TEST(SimEndToEndTest, DeviceEndpointAnswersAWholeDocument) {
     const std::string path = "/tmp/t410sim-device-" + std::to_string(getpid()) + ".sock";
     SimProcess sim({"--device", "unix:" + path});
     EXPECT_EQ(sim.devicePath(), path);
@@ -87,8 +82,7 @@ TEST(SimEndToEndTest, DeviceEndpointAnswersAWholeDocument)
     EXPECT_NE(access(path.c_str(), F_OK), 0) << "the device socket is removed at the end";
 }
 
-TEST(SimEndToEndTest, SplitAnswersArriveWholeAndEarlyTerminatorShowsInside)
-{
+TEST(SimEndToEndTest, SplitAnswersArriveWholeAndEarlyTerminatorShowsInside) {
     SimProcess sim({"--fault", "split-answer"});
     const Bytes status = exchange(sim.port(), statusRequest(), true);
     EXPECT_EQ(status, (Bytes{0x01, 0x02, '0', '0', 0x0D, 0x0A}));
@@ -100,8 +94,7 @@ TEST(SimEndToEndTest, SplitAnswersArriveWholeAndEarlyTerminatorShowsInside)
     EXPECT_EQ(client.receiveUntilClosed(), (Bytes{0x01, 0x02, '0', 0x0D, 0x0A, '0', 0x0D, 0x0A}));
 }
 
-TEST(SimEndToEndTest, NoAnswerStillClosesAfterShutdown)
-{
+TEST(SimEndToEndTest, NoAnswerStillClosesAfterShutdown) {
     SimProcess sim({"--fault", "no-answer"});
     RawClient client = RawClient::tcp(sim.port());
     client.send(parameterRequest());
@@ -109,8 +102,7 @@ TEST(SimEndToEndTest, NoAnswerStillClosesAfterShutdown)
     EXPECT_TRUE(client.receiveUntilClosed().empty());
 }
 
-TEST(SimEndToEndTest, ConnectionFaults)
-{
+TEST(SimEndToEndTest, ConnectionFaults) {
     SimProcess sim({"--fault", "unsolicited-bytes"});
     EXPECT_EQ(sim.control("status 3"), "ok");
     {
@@ -125,8 +117,7 @@ TEST(SimEndToEndTest, ConnectionFaults)
     }
 }
 
-TEST(SimEndToEndTest, KeepOpenHoldsTheConnectionUntilFaultsAreCleared)
-{
+TEST(SimEndToEndTest, KeepOpenHoldsTheConnectionUntilFaultsAreCleared) {
     SimProcess sim({"--fault", "keep-open"});
     RawClient held = RawClient::tcp(sim.port());
     held.send(kSetIpAddress);
@@ -143,8 +134,7 @@ TEST(SimEndToEndTest, KeepOpenHoldsTheConnectionUntilFaultsAreCleared)
     EXPECT_TRUE(held.receiveUntilClosed().empty());
 }
 
-TEST(SimEndToEndTest, StateIsLoadedAndSavedOnSigterm)
-{
+TEST(SimEndToEndTest, StateIsLoadedAndSavedOnSigterm) {
     const std::string path = "/tmp/t410sim-state-" + std::to_string(getpid()) + ".txt";
     std::ofstream(path) << "stored.port 256\n";
     {
@@ -152,8 +142,8 @@ TEST(SimEndToEndTest, StateIsLoadedAndSavedOnSigterm)
         const Bytes answer = exchange(sim.port(), parameterRequest(), true);
         EXPECT_EQ(answer[96], 0x01);
         EXPECT_EQ(answer[97], 0x00);
-        exchange(sim.port(), concat({{0x1B}, textBytes("KVT;Z2;1,"), {0x81, 0x42, 0, 0, 0x24, 0, 0, 0, 0x0A, 0}}),
-                 false);
+        exchange(sim.port(),
+                 concat({{0x1B}, textBytes("KVT;Z2;1,"), {0x81, 0x42, 0, 0, 0x24, 0, 0, 0, 0x0A, 0}}), false);
         EXPECT_EQ(sim.control("status 12"), "ok");
         ASSERT_EQ(kill(sim.pid(), SIGTERM), 0);
         const int status = sim.stop();
@@ -167,8 +157,7 @@ TEST(SimEndToEndTest, StateIsLoadedAndSavedOnSigterm)
     std::remove(path.c_str());
 }
 
-TEST(SimEndToEndTest, StoppingTheSimulatorLeavesNoDescriptorBehind)
-{
+TEST(SimEndToEndTest, StoppingTheSimulatorLeavesNoDescriptorBehind) {
     const int before = tgtest::openDescriptorCount();
     {
         SimProcess sim;
@@ -177,4 +166,4 @@ TEST(SimEndToEndTest, StoppingTheSimulatorLeavesNoDescriptorBehind)
     EXPECT_EQ(tgtest::openDescriptorCount(), before);
 }
 
-} // namespace
+}  // namespace

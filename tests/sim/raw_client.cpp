@@ -15,13 +15,11 @@ namespace tgtest {
 
 namespace {
 
-std::runtime_error failure(const std::string &what)
-{
+std::runtime_error failure(const std::string& what) {
     return std::runtime_error(what + ": " + std::strerror(errno));
 }
 
-int connected(int family, const sockaddr *address, socklen_t length)
-{
+int connected(int family, const sockaddr* address, socklen_t length) {
     const int fd = socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) {
         throw failure("socket");
@@ -34,42 +32,37 @@ int connected(int family, const sockaddr *address, socklen_t length)
     return fd;
 }
 
-} // namespace
+}  // namespace
 
-RawClient RawClient::tcp(uint16_t port)
-{
+RawClient RawClient::tcp(uint16_t port) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(port);
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return RawClient(connected(AF_INET, reinterpret_cast<const sockaddr *>(&address), sizeof address));
+    return RawClient(connected(AF_INET, reinterpret_cast<const sockaddr*>(&address), sizeof address));
 }
 
-RawClient RawClient::unixSocket(const std::string &path)
-{
+RawClient RawClient::unixSocket(const std::string& path) {
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     if (path.size() >= sizeof address.sun_path) {
         throw std::runtime_error("socket path too long: " + path);
     }
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    return RawClient(connected(AF_UNIX, reinterpret_cast<const sockaddr *>(&address), sizeof address));
+    return RawClient(connected(AF_UNIX, reinterpret_cast<const sockaddr*>(&address), sizeof address));
 }
 
-RawClient::RawClient(RawClient &&other) noexcept : m_fd(other.m_fd)
-{
+RawClient::RawClient(RawClient&& other) noexcept : m_fd(other.m_fd) {
     other.m_fd = -1;
 }
 
-RawClient::~RawClient()
-{
+RawClient::~RawClient() {
     if (m_fd >= 0) {
         close(m_fd);
     }
 }
 
-void RawClient::send(const Bytes &bytes)
-{
+void RawClient::send(const Bytes& bytes) {
     size_t sent = 0;
     while (sent < bytes.size()) {
         const ssize_t count = ::send(m_fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
@@ -80,15 +73,13 @@ void RawClient::send(const Bytes &bytes)
     }
 }
 
-void RawClient::shutdownSending()
-{
+void RawClient::shutdownSending() {
     if (shutdown(m_fd, SHUT_WR) != 0) {
         throw failure("shutdown");
     }
 }
 
-Bytes RawClient::receiveSome()
-{
+Bytes RawClient::receiveSome() {
     pollfd entry{m_fd, POLLIN, 0};
     const int ready = poll(&entry, 1, static_cast<int>(kWait.count()));
     if (ready <= 0) {
@@ -105,12 +96,12 @@ Bytes RawClient::receiveSome()
     return Bytes(buffer, buffer + count);
 }
 
-Bytes RawClient::receiveAnswer()
-{
+Bytes RawClient::receiveAnswer() {
     Bytes answer;
     const auto complete = [&answer] {
         const size_t n = answer.size();
-        return n >= 2 && ((answer[n - 2] == 0x0D && answer[n - 1] == 0x0A) || (answer[n - 2] == 0x0A && answer[n - 1] == 0x00));
+        return n >= 2 && ((answer[n - 2] == 0x0D && answer[n - 1] == 0x0A) ||
+                          (answer[n - 2] == 0x0A && answer[n - 1] == 0x00));
     };
     while (!complete()) {
         const Bytes more = receiveSome();
@@ -122,8 +113,7 @@ Bytes RawClient::receiveAnswer()
     return answer;
 }
 
-Bytes RawClient::receiveUntilClosed()
-{
+Bytes RawClient::receiveUntilClosed() {
     Bytes received;
     for (;;) {
         const Bytes more = receiveSome();
@@ -134,8 +124,7 @@ Bytes RawClient::receiveUntilClosed()
     }
 }
 
-bool RawClient::closedByPeer()
-{
+bool RawClient::closedByPeer() {
     pollfd entry{m_fd, POLLIN, 0};
     if (poll(&entry, 1, 0) <= 0) {
         return false;
@@ -144,28 +133,24 @@ bool RawClient::closedByPeer()
     return recv(m_fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT) <= 0;
 }
 
-Bytes textBytes(const std::string &text)
-{
+Bytes textBytes(const std::string& text) {
     return Bytes(text.begin(), text.end());
 }
 
-Bytes concat(std::initializer_list<Bytes> parts)
-{
+Bytes concat(std::initializer_list<Bytes> parts) {
     Bytes all;
-    for (const Bytes &part : parts) {
+    for (const Bytes& part : parts) {
         all.insert(all.end(), part.begin(), part.end());
     }
     return all;
 }
 
-Bytes statusRequest()
-{
+Bytes statusRequest() {
     return {0x1B, 'W', 'S', 0x0A, 0x00};
 }
 
-Bytes parameterRequest()
-{
+Bytes parameterRequest() {
     return concat({{0x1B}, textBytes("KVT;Z2;0"), {0x0A, 0x00}});
 }
 
-} // namespace tgtest
+}  // namespace tgtest

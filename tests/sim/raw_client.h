@@ -1,7 +1,6 @@
 // A bare client for end-to-end checks of the simulator: connects, sends
 // bytes, and receives with bounded waits. Failures throw std::runtime_error.
-#ifndef TG_TESTS_SIM_RAW_CLIENT_H
-#define TG_TESTS_SIM_RAW_CLIENT_H
+#pragma once
 
 #include <chrono>
 #include <cstdint>
@@ -14,15 +13,15 @@ using Bytes = std::vector<uint8_t>;
 
 class RawClient {
 public:
-    static RawClient tcp(uint16_t port); // 127.0.0.1:port
-    static RawClient unixSocket(const std::string &path);
+    static RawClient tcp(uint16_t port);  // 127.0.0.1:port
+    static RawClient unixSocket(const std::string& path);
     ~RawClient();
-    RawClient(RawClient &&other) noexcept;
-    RawClient(const RawClient &) = delete;
-    RawClient &operator=(const RawClient &) = delete;
-    RawClient &operator=(RawClient &&) = delete;
+    RawClient(RawClient&& other) noexcept;
+    RawClient(const RawClient&) = delete;
+    RawClient& operator=(const RawClient&) = delete;
+    RawClient& operator=(RawClient&&) = delete;
 
-    void send(const Bytes &bytes);
+    void send(const Bytes& bytes);
     void shutdownSending();
 
     // Receives until the bytes end in CR LF or LF NUL.
@@ -46,8 +45,6 @@ private:
 Bytes statusRequest();
 Bytes parameterRequest();
 Bytes concat(std::initializer_list<Bytes> parts);
-Bytes textBytes(const std::string &text);
+Bytes textBytes(const std::string& text);
 
-} // namespace tgtest
-
-#endif
+}  // namespace tgtest

@@ -7,8 +7,7 @@ namespace {
 
 using namespace tgsim;
 
-TEST(SimOptionsTest, DefaultsListenOnLoopbackWithAnyPort)
-{
+TEST(SimOptionsTest, DefaultsListenOnLoopbackWithAnyPort) {
     const SimOptions options = parseSimOptions({});
     EXPECT_EQ(options.listenAddress, "127.0.0.1");
     EXPECT_EQ(options.port, 0);
@@ -17,8 +16,7 @@ TEST(SimOptionsTest, DefaultsListenOnLoopbackWithAnyPort)
     EXPECT_TRUE(options.devicePath.empty());
 }
 
-TEST(SimOptionsTest, TakesEveryOptionInBothForms)
-{
+TEST(SimOptionsTest, TakesEveryOptionInBothForms) {
     const SimOptions options =
         parseSimOptions({"--listen", "127.0.0.2", "--port=12000", "--state", "s.txt", "--fault", "no-answer",
                          "--fault=keep-open", "--control-stdin", "--device", "unix:/tmp/printer.sock"});
@@ -32,8 +30,7 @@ TEST(SimOptionsTest, TakesEveryOptionInBothForms)
 
 class SimOptionsErrorTest : public testing::TestWithParam<std::vector<std::string>> {};
 
-TEST_P(SimOptionsErrorTest, IsRefused)
-{
+TEST_P(SimOptionsErrorTest, IsRefused) {
     EXPECT_THROW(parseSimOptions(GetParam()), OptionError);
 }
 
@@ -41,10 +38,12 @@ INSTANTIATE_TEST_SUITE_P(
     Arguments, SimOptionsErrorTest,
     testing::Values(std::vector<std::string>{"--port", "65536"}, std::vector<std::string>{"--port", "-1"},
                     std::vector<std::string>{"--port"}, std::vector<std::string>{"--listen", "localhost"},
-                    std::vector<std::string>{"--listen", "::1"}, std::vector<std::string>{"--fault", "explode"},
-                    std::vector<std::string>{"--device", "/tmp/x.sock"}, std::vector<std::string>{"--device", "unix:"},
+                    std::vector<std::string>{"--listen", "::1"},
+                    std::vector<std::string>{"--fault", "explode"},
+                    std::vector<std::string>{"--device", "/tmp/x.sock"},
+                    std::vector<std::string>{"--device", "unix:"},
                     std::vector<std::string>{"--device", "unix:/" + std::string(200, 'a')},
                     std::vector<std::string>{"--state="}, std::vector<std::string>{"--control-stdin=1"},
                     std::vector<std::string>{"extra"}));
 
-} // namespace
+}  // namespace

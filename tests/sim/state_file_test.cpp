@@ -1,11 +1,11 @@
 // The state file: readable text that survives a round trip, refuses bad
 // lines with their number, and is replaced atomically.
 #include "state_file.h"
+
 #include "state_store.h"
 
-#include <gtest/gtest.h>
-
 #include <dirent.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,8 +17,7 @@ namespace {
 
 using namespace tgsim;
 
-PrinterState unusualState()
-{
+PrinterState unusualState() {
     PrinterState state;
     state.status = 42;
     state.dipSwitches = {true, false, true, false, false, false, false, false, false, true};
@@ -37,8 +36,7 @@ PrinterState unusualState()
     return state;
 }
 
-TEST(StateFileTest, RoundTripKeepsEveryValue)
-{
+TEST(StateFileTest, RoundTripKeepsEveryValue) {
     const PrinterState state = unusualState();
     const std::string text = formatStateFile(state);
     EXPECT_NE(text.find("stored.ip-address 10.0.0.1\n"), std::string::npos) << text;
@@ -46,8 +44,7 @@ TEST(StateFileTest, RoundTripKeepsEveryValue)
     EXPECT_EQ(parseStateFile(text), state);
 }
 
-TEST(StateFileTest, MissingKeysKeepFactoryValuesAndCommentsAreSkipped)
-{
+TEST(StateFileTest, MissingKeysKeepFactoryValuesAndCommentsAreSkipped) {
     const PrinterState state = parseStateFile("# hand-written\n\nstored.port 256\r\nstatus 3\n");
     PrinterState expected;
     expected.stored.port = 256;
@@ -56,8 +53,8 @@ TEST(StateFileTest, MissingKeysKeepFactoryValuesAndCommentsAreSkipped)
 }
 
 struct BadLine {
-    const char *text;
-    const char *reason;
+    const char* text;
+    const char* reason;
 };
 
 const BadLine kBadLines[] = {
@@ -80,13 +77,12 @@ const BadLine kBadLines[] = {
 
 class StateFileBadLineTest : public testing::TestWithParam<BadLine> {};
 
-TEST_P(StateFileBadLineTest, IsRefusedWithItsLineNumber)
-{
+TEST_P(StateFileBadLineTest, IsRefusedWithItsLineNumber) {
     const std::string text = std::string("status 1\n") + GetParam().text + "\n";
     try {
         parseStateFile(text);
         FAIL() << "accepted: " << GetParam().text;
-    } catch (const StateFileError &error) {
+    } catch (const StateFileError& error) {
         const std::string message = error.what();
         EXPECT_NE(message.find("line 2"), std::string::npos) << message;
         EXPECT_NE(message.find(GetParam().reason), std::string::npos) << message;
@@ -97,16 +93,14 @@ INSTANTIATE_TEST_SUITE_P(Lines, StateFileBadLineTest, testing::ValuesIn(kBadLine
 
 class StateStoreTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         char pattern[] = "/tmp/t410sim-state-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         m_directory = pattern;
     }
-    void TearDown() override
-    {
-        if (DIR *directory = opendir(m_directory.c_str())) {
-            while (const dirent *entry = readdir(directory)) {
+    void TearDown() override {
+        if (DIR* directory = opendir(m_directory.c_str())) {
+            while (const dirent* entry = readdir(directory)) {
                 if (entry->d_name[0] != '.') {
                     unlink((m_directory + "/" + entry->d_name).c_str());
                 }
@@ -115,11 +109,10 @@ protected:
         }
         rmdir(m_directory.c_str());
     }
-    size_t fileCount() const
-    {
+    size_t fileCount() const {
         size_t count = 0;
-        DIR *directory = opendir(m_directory.c_str());
-        while (const dirent *entry = readdir(directory)) {
+        DIR* directory = opendir(m_directory.c_str());
+        while (const dirent* entry = readdir(directory)) {
             count += entry->d_name[0] != '.';
         }
         closedir(directory);
@@ -129,8 +122,7 @@ protected:
     std::string m_directory;
 };
 
-TEST_F(StateStoreTest, SavesLoadsAndLeavesNoTemporaryFile)
-{
+TEST_F(StateStoreTest, SavesLoadsAndLeavesNoTemporaryFile) {
     const StateStore store(m_directory + "/printer.state");
     EXPECT_FALSE(store.load().has_value());
     EXPECT_EQ(store.save(PrinterState{}), "");
@@ -139,8 +131,7 @@ TEST_F(StateStoreTest, SavesLoadsAndLeavesNoTemporaryFile)
     EXPECT_EQ(fileCount(), 1u);
 }
 
-TEST_F(StateStoreTest, AFailedSaveIsReportedAndLeavesNothingBehind)
-{
+TEST_F(StateStoreTest, AFailedSaveIsReportedAndLeavesNothingBehind) {
     const StateStore store(m_directory + "/printer.state");
     ASSERT_EQ(store.save(unusualState()), "");
     // A directory in the way of the rename makes the save fail after the
@@ -155,11 +146,10 @@ TEST_F(StateStoreTest, AFailedSaveIsReportedAndLeavesNothingBehind)
     rmdir(inTheWay.c_str());
 }
 
-TEST_F(StateStoreTest, AnUnreadableFileIsAnError)
-{
+TEST_F(StateStoreTest, AnUnreadableFileIsAnError) {
     const std::string path = m_directory + "/printer.state";
     std::ofstream(path) << "status banana\n";
     EXPECT_THROW(StateStore(path).load(), StateFileError);
 }
 
-} // namespace
+}  // namespace

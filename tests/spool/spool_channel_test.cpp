@@ -1,19 +1,19 @@
 // The library's spooler channel, through the exported functions, the real
 // spooler stand-in with tgspool-made printers, and the printer simulator's
 // device endpoint.
-#include "spool_fixture.h"
-
 #include "file_descriptor.h"
 #include "sim_process.h"
+#include "spool_fixture.h"
 #include "spool_store.h"
 #include "tglink.h"
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 
 #include <cerrno>
 #include <cstring>
 #include <functional>
-#include <poll.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <thread>
 
 namespace spooltest {
@@ -55,7 +55,8 @@ TEST_F(SpoolChannelTest, ReadsStatusAndSettingsThroughTheSpooler) {
     EXPECT_EQ(systemError, 0);
 
     Records records{};
-    ASSERT_EQ(DllGetPrinterParam(&target, records.param, records.adjust, records.address, &systemError), TG_OK);
+    ASSERT_EQ(DllGetPrinterParam(&target, records.param, records.adjust, records.address, &systemError),
+              TG_OK);
     EXPECT_EQ(records.param[TG_dipSwitch3], 1);
     EXPECT_EQ(records.param[TG_dipSwitch4], 0);
     EXPECT_EQ(systemError, 0);
@@ -96,9 +97,12 @@ TEST_F(SpoolChannelTest, SetThenReadBackAlsoThroughAPrinterWithoutBidirectionalS
 
     Records read{};
     ASSERT_EQ(DllGetPrinterParam(&readTarget, read.param, read.adjust, read.address, &systemError), TG_OK);
-    for (int i = TG_wireBreakErrorAtPowerOn; i < TG_PARAM_COUNT; ++i) EXPECT_EQ(read.param[i], sent.param[i]) << i;
-    for (int i = 0; i < TG_ADJUST_COUNT; ++i) EXPECT_EQ(read.adjust[i], sent.adjust[i]) << i;
-    for (int i = 0; i < TG_ADDRESS_COUNT; ++i) EXPECT_EQ(read.address[i], sent.address[i]) << i;
+    for (int i = TG_wireBreakErrorAtPowerOn; i < TG_PARAM_COUNT; ++i)
+        EXPECT_EQ(read.param[i], sent.param[i]) << i;
+    for (int i = 0; i < TG_ADJUST_COUNT; ++i)
+        EXPECT_EQ(read.adjust[i], sent.adjust[i]) << i;
+    for (int i = 0; i < TG_ADDRESS_COUNT; ++i)
+        EXPECT_EQ(read.address[i], sent.address[i]) << i;
     EXPECT_EQ(DllResetPrinter(&writeTarget, &systemError), TG_OK);
     EXPECT_TRUE(queuedJobs().empty());
 }
@@ -135,7 +139,10 @@ TEST_F(SpoolChannelTest, UnansweredReadFetchesThreeTimesAndCancelsTheJob) {
     Records records{};
     records.param[0] = 99;
     const Read reads[] = {
-        {"status", TG_ERR_STATUS_ANSWER, [&](std::int32_t* error) { return DllGetPrinterStatus(&target, &status, error); }},
+        {"status", TG_ERR_STATUS_ANSWER,
+         [&](std::int32_t* error) {
+             return DllGetPrinterStatus(&target, &status, error);
+         }},
         {"settings", TG_ERR_PARAM_ANSWER,
          [&](std::int32_t* error) {
              return DllGetPrinterParam(&target, records.param, records.adjust, records.address, error);
@@ -164,8 +171,10 @@ TEST_F(SpoolChannelTest, UnansweredReadFetchesThreeTimesAndCancelsTheJob) {
 // test asks with the connection (answer, or act behind the port monitor's back).
 class OneDocumentPrinter {
 public:
-    OneDocumentPrinter(const std::filesystem::path& socketPath, std::function<void(int connection)> afterDocument)
-        : m_listener(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)), m_afterDocument(std::move(afterDocument)) {
+    OneDocumentPrinter(const std::filesystem::path& socketPath,
+                       std::function<void(int connection)> afterDocument)
+        : m_listener(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)),
+          m_afterDocument(std::move(afterDocument)) {
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         std::strncpy(address.sun_path, socketPath.c_str(), sizeof address.sun_path - 1);
@@ -178,7 +187,8 @@ public:
 private:
     void serveOnce() {
         pollfd entry{m_listener.get(), POLLIN, 0};
-        if (::poll(&entry, 1, 10000) != 1) return;
+        if (::poll(&entry, 1, 10000) != 1)
+            return;
         spool::FileDescriptor connection(::accept(m_listener.get(), nullptr, nullptr));
         char buffer[256];
         for (int reads = 0; reads < 100 && ::read(connection.get(), buffer, sizeof buffer) > 0; ++reads) {
@@ -212,7 +222,8 @@ TEST_F(SpoolChannelTest, AZeroPresenceWordCountsAsNoAnswer) {
     }
     EXPECT_EQ(systemError, 0);
     EXPECT_EQ(traced("GetPrinterData").size(), 3u);
-    for (const auto& fetch : traced("GetPrinterData")) EXPECT_EQ(fetch[3], "0");  // the value was there
+    for (const auto& fetch : traced("GetPrinterData"))
+        EXPECT_EQ(fetch[3], "0");  // the value was there
     EXPECT_EQ(traced("SetJob").size(), 1u);
 }
 
@@ -238,7 +249,8 @@ TEST_F(SpoolChannelTest, AFailingCancelLeavesItsErrorNumberButNotItsCode) {
     EXPECT_EQ(systemError, ENOENT);
     const auto fetches = traced("GetPrinterData");
     EXPECT_EQ(fetches.size(), 3u);
-    for (const auto& fetch : fetches) EXPECT_EQ(fetch[3], std::to_string(ERANGE));
+    for (const auto& fetch : fetches)
+        EXPECT_EQ(fetch[3], std::to_string(ERANGE));
     const auto cancels = traced("SetJob");
     ASSERT_EQ(cancels.size(), 1u);
     EXPECT_EQ(cancels[0][3], std::to_string(ENOENT));

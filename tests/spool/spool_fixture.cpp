@@ -1,16 +1,17 @@
 #include "spool_fixture.h"
 
-#include <cerrno>
-#include <csignal>
-#include <cstdlib>
 #include <fcntl.h>
-#include <fstream>
 #include <poll.h>
 #include <spawn.h>
-#include <sstream>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 extern char** environ;
 
@@ -37,7 +38,8 @@ int waitBounded(pid_t pid) {
         pollfd entry{pidFd, POLLIN, 0};
         const int ready = ::poll(&entry, 1, kProgramWaitMilliseconds);
         ::close(pidFd);
-        if (ready <= 0) ::kill(pid, SIGKILL);
+        if (ready <= 0)
+            ::kill(pid, SIGKILL);
     }
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
@@ -70,10 +72,13 @@ ProgramRun SpoolFixture::tgspool(const std::vector<std::string>& arguments) cons
     const auto errPath = m_folder / "tgspool.err";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
-    for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    for (const auto& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     pid_t pid = -1;
     const int spawned = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
@@ -102,13 +107,15 @@ void SpoolFixture::installPrinter(const std::string& printerName, const std::str
     std::vector<spool::PortDefinition> ports;
     spool::ListPorts(ports);
     bool portInstalled = false;
-    for (const auto& port : ports) portInstalled = portInstalled || port.name == portName;
+    for (const auto& port : ports)
+        portInstalled = portInstalled || port.name == portName;
     if (!portInstalled) {
         install({"add-port", portName, "--description", "USB の仮想プリンタ ポート", "--target", target});
     }
-    std::vector<std::string> arguments{"add-printer", printerName, "--driver", "KVT Tagstamper T4103", "--port",
-                                       portName};
-    if (!bidirectional) arguments.push_back("--no-bidi");
+    std::vector<std::string> arguments{"add-printer",          printerName, "--driver",
+                                       "KVT Tagstamper T4103", "--port",    portName};
+    if (!bidirectional)
+        arguments.push_back("--no-bidi");
     install(arguments);
 }
 
@@ -118,8 +125,10 @@ std::vector<std::vector<std::string>> SpoolFixture::traced(const std::string& ca
     for (std::string line; std::getline(trace, line);) {
         std::vector<std::string> fields;
         std::istringstream split(line);
-        for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
-        if (!fields.empty() && fields[0] == call) lines.push_back(fields);
+        for (std::string field; std::getline(split, field, '\t');)
+            fields.push_back(field);
+        if (!fields.empty() && fields[0] == call)
+            lines.push_back(fields);
     }
     return lines;
 }
@@ -132,7 +141,8 @@ std::vector<spool::QueuedJob> SpoolFixture::queuedJobs() const {
 
 std::vector<std::filesystem::path> SpoolFixture::filesBelowTestFolder() const {
     std::vector<std::filesystem::path> paths;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_folder)) paths.push_back(entry.path());
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_folder))
+        paths.push_back(entry.path());
     return paths;
 }
 

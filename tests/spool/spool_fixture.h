@@ -28,8 +28,8 @@ protected:
     // Runs tgspool and fails the test unless it succeeds.
     void install(const std::vector<std::string>& arguments) const;
     // A port on the target and a T4103 printer on it, bidirectional unless told.
-    void installPrinter(const std::string& printerName, const std::string& portName, const std::string& target,
-                        bool bidirectional = true) const;
+    void installPrinter(const std::string& printerName, const std::string& portName,
+                        const std::string& target, bool bidirectional = true) const;
 
     // Trace lines of one call ("GetPrinterData", "SetJob", ...), each split at tabs.
     std::vector<std::vector<std::string>> traced(const std::string& call) const;

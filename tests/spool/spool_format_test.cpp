@@ -40,18 +40,19 @@ TEST(FieldRecord, KeepsAnyBytesInValues) {
 
 TEST(FieldRecord, RefusesDamagedFiles) {
     const char* const damaged[] = {
-        "",                                              // empty
-        "tgspool-record 2\n",                            // other layout version
-        "tgspool-record 1\nname 5\nabc\n",               // value shorter than its length
-        "tgspool-record 1\nname 3\nabcd\n",              // no newline after the value
-        "tgspool-record 1\nname 3\nabc",                 // cut off
-        "tgspool-record 1\nname -1\n\n",                 // negative length
-        "tgspool-record 1\nname 99999999999999999\nx\n", // absurd length
-        "tgspool-record 1\nName 1\nx\n",                 // key outside a-z and '-'
-        "tgspool-record 1\nname 1\nx\nname 1\ny\n",      // key twice
-        "tgspool-record 1\nname1\nx\n",                  // no space before the length
+        "",                                               // empty
+        "tgspool-record 2\n",                             // other layout version
+        "tgspool-record 1\nname 5\nabc\n",                // value shorter than its length
+        "tgspool-record 1\nname 3\nabcd\n",               // no newline after the value
+        "tgspool-record 1\nname 3\nabc",                  // cut off
+        "tgspool-record 1\nname -1\n\n",                  // negative length
+        "tgspool-record 1\nname 99999999999999999\nx\n",  // absurd length
+        "tgspool-record 1\nName 1\nx\n",                  // key outside a-z and '-'
+        "tgspool-record 1\nname 1\nx\nname 1\ny\n",       // key twice
+        "tgspool-record 1\nname1\nx\n",                   // no space before the length
     };
-    for (const char* bytes : damaged) EXPECT_FALSE(FieldRecord::decode(bytes)) << bytes;
+    for (const char* bytes : damaged)
+        EXPECT_FALSE(FieldRecord::decode(bytes)) << bytes;
 }
 
 TEST(PortTarget, ParsesEachKind) {
@@ -92,7 +93,8 @@ TEST(PortTarget, RefusesMalformedTargets) {
         "unix:/" + std::string(200, 's'),
         std::string("file:a\0b", 8),
     };
-    for (const auto& text : refused) EXPECT_FALSE(PortTarget::parse(text)) << text;
+    for (const auto& text : refused)
+        EXPECT_FALSE(PortTarget::parse(text)) << text;
 }
 
 TEST(ReadingDocument, OnlyTheTwoReadCommandsWaitForAReply) {
@@ -120,7 +122,8 @@ TEST(PrinterSelection, FlagsPickLocalConnectionsOrOneServer) {
     installed[2].serverName = "\\\\b";
     const auto names = [&](std::uint32_t flags, std::string_view server) {
         std::string joined;
-        for (const auto& printer : selectPrinters(flags, server, installed)) joined += printer.name + ";";
+        for (const auto& printer : selectPrinters(flags, server, installed))
+            joined += printer.name + ";";
         return joined;
     };
     EXPECT_EQ(names(PRINTER_ENUM_LOCAL, ""), "local;");

@@ -1,23 +1,24 @@
 // The spooler stand-in through its own calls: printers and ports made with
 // the real tgspool, documents delivered by the port monitor to the printer
 // simulator's device endpoint or to a file.
-#include "spool_fixture.h"
+#include "spool/spooler.h"
 
 #include "file_descriptor.h"
 #include "sim_process.h"
-#include "spool/spooler.h"
+#include "spool_fixture.h"
 
-#include <cerrno>
 #include <fcntl.h>
-#include <fstream>
-#include <future>
-#include <iterator>
 #include <poll.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <termios.h>
-#include <thread>
 #include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <future>
+#include <iterator>
+#include <thread>
 
 namespace spooltest {
 namespace {
@@ -41,14 +42,16 @@ protected:
         const std::uint32_t job = spool::StartDocPrinter(printer, spool::DocInfo1{documentName});
         EXPECT_NE(job, 0u) << spool::lastError();
         std::uint32_t written = 0;
-        EXPECT_TRUE(spool::WritePrinter(printer, bytes.data(), static_cast<std::uint32_t>(bytes.size()), &written));
+        EXPECT_TRUE(
+            spool::WritePrinter(printer, bytes.data(), static_cast<std::uint32_t>(bytes.size()), &written));
         EXPECT_EQ(written, bytes.size());
         EXPECT_TRUE(spool::EndDocPrinter(printer));
         return job;
     }
 
     // Prints one document and waits for its port monitor (closing the handle does).
-    std::uint32_t printAndClose(const std::string& printerName, const std::string& documentName, const Bytes& bytes) {
+    std::uint32_t printAndClose(const std::string& printerName, const std::string& documentName,
+                                const Bytes& bytes) {
         spool::PrinterHandle printer = open(printerName);
         const std::uint32_t job = print(printer, documentName, bytes);
         EXPECT_TRUE(spool::ClosePrinter(printer));
@@ -63,7 +66,8 @@ protected:
         std::uint32_t type = 0;
         const std::uint32_t result = spool::GetPrinterData(printer, valueName, &type, value.data(),
                                                            static_cast<std::uint32_t>(value.size()), &needed);
-        if (result == 0) value.resize(needed);
+        if (result == 0)
+            value.resize(needed);
         spool::ClosePrinter(printer);
         return result;
     }
@@ -126,9 +130,11 @@ public:
             std::uint8_t buffer[256];
             for (int reads = 0; reads < 100 && received.size() < expected; ++reads) {
                 pollfd entry{m_master.get(), POLLIN, 0};
-                if (::poll(&entry, 1, 5000) != 1) break;
+                if (::poll(&entry, 1, 5000) != 1)
+                    break;
                 const ssize_t count = ::read(m_master.get(), buffer, sizeof buffer);
-                if (count <= 0) break;
+                if (count <= 0)
+                    break;
                 received.insert(received.end(), buffer, buffer + count);
             }
             if (!reply.empty()) {
@@ -200,7 +206,8 @@ TEST_F(SpoolerTest, NoEarlierReplyIsServedForALaterRequest) {
 TEST_F(SpoolerTest, OtherDocumentsReachTheTargetByteForByte) {
     const auto output = m_folder / "file-port.prn";
     installPrinter("T410 on file", "FILE:", "file:" + output.string());
-    const Bytes setParameters{0x1B, 'K', 'V', 'T', ';', 'Z', '2', ';', '1', ',', 0x0A, 0x00, 0x0D, 0x0A, 0x00};
+    const Bytes setParameters{0x1B, 'K', 'V',  'T',  ';',  'Z',  '2', ';',
+                              '1',  ',', 0x0A, 0x00, 0x0D, 0x0A, 0x00};
     printAndClose("T410 on file", "Tgq4mon_DllSetParam", setParameters);
     printAndClose("T410 on file", "testprint", kReset);
 
@@ -233,9 +240,8 @@ TEST_F(SpoolerTest, AFilePortOnAPipeNeverHoldsTheCaller) {
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     installPrinter("T410 on a pipe", "FILE:", "file:" + pipe.string());
 
-    auto printing = std::async(std::launch::async, [&] {
-        return printAndClose("T410 on a pipe", "Tgq4mon_DllSetParam", kReset);
-    });
+    auto printing = std::async(
+        std::launch::async, [&] { return printAndClose("T410 on a pipe", "Tgq4mon_DllSetParam", kReset); });
     if (printing.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
         ADD_FAILURE() << "ClosePrinter still waits for a pipe that nobody reads";
         spool::FileDescriptor release(::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
@@ -261,12 +267,13 @@ TEST_F(SpoolerTest, AFilePortOnAPipeNeverHoldsTheCaller) {
 }
 
 TEST_F(SpoolerTest, EnumerationsGiveTheInstalledViews) {
-    install({"add-port", "USB001", "--description", "USB の仮想プリンタ ポート", "--target", "unix:/nonexistent"});
+    install({"add-port", "USB001", "--description", "USB の仮想プリンタ ポート", "--target",
+             "unix:/nonexistent"});
     install({"add-port", "IP_10", "--description", "標準の TCP/IP ポート", "--target", "tcp:127.0.0.1:9"});
     install({"add-printer", "Label A", "--driver", "KVT Tagstamper T4106", "--port", "USB001", "--status",
              "0x100000", "--resolution", "609"});
-    install({"add-printer", "\\\\srv\\Label B", "--driver", "KVT Tagstamper T4103", "--port", "IP_10", "--server",
-             "\\\\srv", "--attributes", "16"});
+    install({"add-printer", "\\\\srv\\Label B", "--driver", "KVT Tagstamper T4103", "--port", "IP_10",
+             "--server", "\\\\srv", "--attributes", "16"});
 
     std::vector<spool::PrinterInfo4> level4;
     ASSERT_TRUE(spool::EnumPrinters(spool::PRINTER_ENUM_LOCAL | spool::PRINTER_ENUM_CONNECTIONS, "", level4));
@@ -352,7 +359,8 @@ TEST_F(SpoolerTest, FailingCallsLeaveTheirErrorNumber) {
 
     std::uint8_t small[4] = {};
     std::uint32_t needed = 0;
-    EXPECT_EQ(spool::GetPrinterData(printer, "GetDevRes,T410,", nullptr, small, 4, &needed), std::uint32_t{ENOENT});
+    EXPECT_EQ(spool::GetPrinterData(printer, "GetDevRes,T410,", nullptr, small, 4, &needed),
+              std::uint32_t{ENOENT});
     EXPECT_TRUE(spool::ClosePrinter(printer));
     EXPECT_FALSE(spool::ClosePrinter(nullptr));
     EXPECT_EQ(spool::lastError(), EBADF);

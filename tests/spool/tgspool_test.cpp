@@ -1,14 +1,14 @@
 // The administration tool: its refusals, and names that must never become
 // paths outside the spool root.
+#include "spool/spooler.h"
 #include "spool_fixture.h"
 
-#include "spool/spooler.h"
+#include <unistd.h>
 
 #include <fstream>
 #include <map>
 #include <regex>
 #include <sstream>
-#include <unistd.h>
 
 namespace spooltest {
 namespace {
@@ -18,11 +18,13 @@ protected:
     // Every file below the root with its content.
     std::map<std::string, std::string> rootSnapshot() const {
         std::map<std::string, std::string> snapshot;
-        if (!std::filesystem::exists(m_root)) return snapshot;
+        if (!std::filesystem::exists(m_root))
+            return snapshot;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(m_root)) {
             std::ifstream in(entry.path(), std::ios::binary);
             std::ostringstream content;
-            if (entry.is_regular_file()) content << in.rdbuf();
+            if (entry.is_regular_file())
+                content << in.rdbuf();
             snapshot[entry.path().string()] = content.str();
         }
         return snapshot;
@@ -36,7 +38,8 @@ struct RefusedCase {
 };
 
 TEST_F(TgspoolTest, RefusesBadArgumentsAndLeavesTheRootAsItWas) {
-    install({"add-port", "P", "--description", "USB の仮想プリンタ ポート", "--target", "unix:/run/sim.sock"});
+    install(
+        {"add-port", "P", "--description", "USB の仮想プリンタ ポート", "--target", "unix:/run/sim.sock"});
     install({"add-printer", "T410", "--driver", "KVT Tagstamper T4103", "--port", "P"});
     const std::vector<std::string> printerHead{"add-printer", "X", "--driver", "d", "--port", "P"};
     const auto printerWith = [&](std::vector<std::string> more) {
@@ -53,7 +56,9 @@ TEST_F(TgspoolTest, RefusesBadArgumentsAndLeavesTheRootAsItWas) {
         {{"add-port", "Q", "--description", "d"}, 2, "--target is required"},
         {{"add-port", "Q", "--target", "file:/x"}, 2, "--description is required"},
         {{"add-port", "Q", "--description", "d", "--target"}, 2, "--target needs a value"},
-        {{"add-port", "Q", "--description", "d", "--target", "file:/x", "--target", "file:/y"}, 2, "given twice"},
+        {{"add-port", "Q", "--description", "d", "--target", "file:/x", "--target", "file:/y"},
+         2,
+         "given twice"},
         {{"add-port", "Q", "--description", "d", "--target", "file:/x", "--no-bidi"}, 2, "unknown option"},
         {{"add-port", "Q", "--description", "d", "--target", "lp0"}, 1, "is not device:PATH"},
         {{"add-port", "Q", "--description", "d", "--target", "tcp:127.0.0.1:70000"}, 1, "is not device:PATH"},
@@ -79,7 +84,8 @@ TEST_F(TgspoolTest, RefusesBadArgumentsAndLeavesTheRootAsItWas) {
     const auto before = rootSnapshot();
     for (const auto& refused : cases) {
         std::string shown;
-        for (const auto& argument : refused.arguments) shown += "[" + argument + "]";
+        for (const auto& argument : refused.arguments)
+            shown += "[" + argument + "]";
         const ProgramRun run = tgspool(refused.arguments);
         EXPECT_EQ(run.exitStatus, refused.exitStatus) << shown;
         EXPECT_NE(run.err.find(refused.message), std::string::npos) << shown << "\n" << run.err;
@@ -90,12 +96,14 @@ TEST_F(TgspoolTest, RefusesBadArgumentsAndLeavesTheRootAsItWas) {
 }
 
 TEST_F(TgspoolTest, ListShowsEverythingWithControlBytesEscaped) {
-    install({"add-port", "USB001", "--description", "USB の仮想プリンタ ポート", "--target", "unix:/run/sim.sock"});
+    install({"add-port", "USB001", "--description", "USB の仮想プリンタ ポート", "--target",
+             "unix:/run/sim.sock"});
     install({"add-printer", "evil\n\x1b[2Jname", "--driver", "KVT Tagstamper T4103", "--port", "USB001",
              "--no-bidi", "--status", "0x100000", "--resolution", "609"});
     const ProgramRun run = tgspool({"list"});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
-    EXPECT_NE(run.out.find("'USB001'\n    description: 'USB の仮想プリンタ ポート'\n    target: 'unix:/run/sim.sock'"),
+    EXPECT_NE(run.out.find(
+                  "'USB001'\n    description: 'USB の仮想プリンタ ポート'\n    target: 'unix:/run/sim.sock'"),
               std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find("'evil\\x0A\\x1B[2Jname'"), std::string::npos) << run.out;
@@ -107,8 +115,18 @@ TEST_F(TgspoolTest, ListShowsEverythingWithControlBytesEscaped) {
 TEST_F(TgspoolTest, HostileNamesStayInsideTheRoot) {
     const std::string absolute = "/tmp/tgspool-escape-" + std::to_string(::getpid());
     const std::vector<std::string> names{
-        "a/b", "../../escape", "..", ".", absolute, "new\nline", std::string("ctrl\x01\x1b[2J\x7f"), "tab\tname",
-        "  ", "GetDevRes,x,", std::string(10000, 'n'), std::string(5000, '/') + "..",
+        "a/b",
+        "../../escape",
+        "..",
+        ".",
+        absolute,
+        "new\nline",
+        std::string("ctrl\x01\x1b[2J\x7f"),
+        "tab\tname",
+        "  ",
+        "GetDevRes,x,",
+        std::string(10000, 'n'),
+        std::string(5000, '/') + "..",
     };
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string output = (m_folder / ("out" + std::to_string(i) + ".prn")).string();
@@ -119,7 +137,8 @@ TEST_F(TgspoolTest, HostileNamesStayInsideTheRoot) {
     // Every file name inside the root is derived, never a name.
     const std::regex derived("[0-9a-f]{64}|[0-9]+|job-counter|ports|printers|jobs|data|root");
     for (const auto& path : filesBelowTestFolder()) {
-        if (path == m_trace) continue;
+        if (path == m_trace)
+            continue;
         const std::string relative = std::filesystem::relative(path, m_root).string();
         EXPECT_FALSE(relative.starts_with("..")) << "outside the root: " << path;
         EXPECT_TRUE(std::regex_match(path.filename().string(), derived)) << path;

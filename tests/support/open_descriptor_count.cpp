@@ -4,20 +4,19 @@
 
 namespace tgtest {
 
-int openDescriptorCount()
-{
-    DIR *directory = opendir("/proc/self/fd");
+int openDescriptorCount() {
+    DIR* directory = opendir("/proc/self/fd");
     if (directory == nullptr) {
         return -1;
     }
     int count = 0;
-    while (const dirent *entry = readdir(directory)) {
+    while (const dirent* entry = readdir(directory)) {
         if (entry->d_name[0] != '.') {
             ++count;
         }
     }
     closedir(directory);
-    return count - 1; // the descriptor of the directory itself
+    return count - 1;  // the descriptor of the directory itself
 }
 
-} // namespace tgtest
+}  // namespace tgtest

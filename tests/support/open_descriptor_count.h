@@ -1,7 +1,6 @@
 // Counts the file descriptors the test process has open, for checks that a
 // call leaves no socket or file behind.
-#ifndef TG_TESTS_OPEN_DESCRIPTOR_COUNT_H
-#define TG_TESTS_OPEN_DESCRIPTOR_COUNT_H
+#pragma once
 
 namespace tgtest {
 
@@ -9,6 +8,4 @@ namespace tgtest {
 // read that directory. Returns -1 if the directory cannot be read.
 int openDescriptorCount();
 
-} // namespace tgtest
-
-#endif
+}  // namespace tgtest

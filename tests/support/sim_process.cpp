@@ -12,7 +12,7 @@
 #include <cstring>
 #include <stdexcept>
 
-extern char **environ;
+extern char** environ;
 
 namespace tgtest {
 
@@ -20,28 +20,24 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::runtime_error failure(const std::string &what)
-{
+std::runtime_error failure(const std::string& what) {
     return std::runtime_error("t410-sim: " + what);
 }
 
-std::string afterPrefix(const std::string &line, const std::string &prefix)
-{
+std::string afterPrefix(const std::string& line, const std::string& prefix) {
     if (line.rfind(prefix, 0) != 0) {
         throw failure("unexpected line \"" + line + "\", expected \"" + prefix + "...\"");
     }
     return line.substr(prefix.size());
 }
 
-bool hasArgument(const std::vector<std::string> &arguments, const std::string &name)
-{
+bool hasArgument(const std::vector<std::string>& arguments, const std::string& name) {
     return std::find(arguments.begin(), arguments.end(), name) != arguments.end();
 }
 
-} // namespace
+}  // namespace
 
-std::string SimProcess::programPath()
-{
+std::string SimProcess::programPath() {
     char buffer[4096];
     const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
     if (length <= 0) {
@@ -51,15 +47,14 @@ std::string SimProcess::programPath()
     return path.substr(0, path.rfind('/') + 1) + "t410-sim";
 }
 
-SimProcess::SimProcess(std::vector<std::string> arguments)
-{
+SimProcess::SimProcess(std::vector<std::string> arguments) {
     if (!hasArgument(arguments, "--control-stdin")) {
         arguments.emplace_back("--control-stdin");
     }
     const std::string program = programPath();
-    std::vector<char *> argv;
-    argv.push_back(const_cast<char *>(program.c_str()));
-    for (std::string &argument : arguments) {
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (std::string& argument : arguments) {
         argv.push_back(argument.data());
     }
     argv.push_back(nullptr);
@@ -100,7 +95,7 @@ SimProcess::SimProcess(std::vector<std::string> arguments)
             throw failure("no port in \"" + endpoint + "\"");
         }
         m_port = static_cast<uint16_t>(port);
-        const bool withDevice = std::any_of(arguments.begin(), arguments.end(), [](const std::string &a) {
+        const bool withDevice = std::any_of(arguments.begin(), arguments.end(), [](const std::string& a) {
             return a == "--device" || a.rfind("--device=", 0) == 0;
         });
         if (withDevice) {
@@ -112,13 +107,11 @@ SimProcess::SimProcess(std::vector<std::string> arguments)
     }
 }
 
-SimProcess::~SimProcess()
-{
+SimProcess::~SimProcess() {
     stop();
 }
 
-std::string SimProcess::readLine(std::chrono::milliseconds wait)
-{
+std::string SimProcess::readLine(std::chrono::milliseconds wait) {
     const Clock::time_point deadline = Clock::now() + wait;
     for (;;) {
         const size_t newline = m_pending.find('\n');
@@ -154,8 +147,7 @@ std::string SimProcess::readLine(std::chrono::milliseconds wait)
     }
 }
 
-void SimProcess::writeAll(const std::string &text)
-{
+void SimProcess::writeAll(const std::string& text) {
     // A simulator that has already ended must fail the test, not kill it
     // with SIGPIPE: block the signal for this thread while writing and drop
     // a SIGPIPE raised here before unblocking.
@@ -187,14 +179,12 @@ void SimProcess::writeAll(const std::string &text)
     }
 }
 
-std::string SimProcess::control(const std::string &line)
-{
+std::string SimProcess::control(const std::string& line) {
     writeAll(line + "\n");
     return readLine(kWait);
 }
 
-int SimProcess::stop()
-{
+int SimProcess::stop() {
     if (m_stopped) {
         return m_waitStatus;
     }
@@ -227,4 +217,4 @@ int SimProcess::stop()
     return m_waitStatus;
 }
 
-} // namespace tgtest
+}  // namespace tgtest

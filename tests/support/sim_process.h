@@ -7,8 +7,7 @@
 // when --device was given; it throws std::runtime_error if the simulator does
 // not start. The destructor closes the simulator's stdin, which ends it, waits
 // a bounded time and kills it if it is still running.
-#ifndef TG_TESTS_SIM_PROCESS_H
-#define TG_TESTS_SIM_PROCESS_H
+#pragma once
 
 #include <sys/types.h>
 
@@ -23,19 +22,19 @@ class SimProcess {
 public:
     explicit SimProcess(std::vector<std::string> arguments = {});
     ~SimProcess();
-    SimProcess(const SimProcess &) = delete;
-    SimProcess &operator=(const SimProcess &) = delete;
+    SimProcess(const SimProcess&) = delete;
+    SimProcess& operator=(const SimProcess&) = delete;
 
     // The TCP port the simulator listens on.
     uint16_t port() const { return m_port; }
     // The Unix socket path of the device endpoint; empty without --device.
-    const std::string &devicePath() const { return m_devicePath; }
+    const std::string& devicePath() const { return m_devicePath; }
     pid_t pid() const { return m_pid; }
 
     // Sends one control line ("fault no-answer", "status 3", "dip 4 1", ...)
     // and returns the simulator's reply line ("ok" or "error: ...").
     // Throws std::runtime_error when no reply comes within the wait.
-    std::string control(const std::string &line);
+    std::string control(const std::string& line);
 
     // Ends the simulator (closes its stdin; bounded wait, then SIGKILL) and
     // returns its wait status. Later calls return the same status.
@@ -48,7 +47,7 @@ public:
 
 private:
     std::string readLine(std::chrono::milliseconds wait);
-    void writeAll(const std::string &text);
+    void writeAll(const std::string& text);
 
     pid_t m_pid = -1;
     int m_stdin = -1;
@@ -60,6 +59,4 @@ private:
     int m_waitStatus = 0;
 };
 
-} // namespace tgtest
-
-#endif
+}  // namespace tgtest

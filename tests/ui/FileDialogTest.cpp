@@ -1,133 +1,138 @@
 // The file dialog: filters, default extension and the scripted seam.
-#include <optional>
-
-#include <gtest/gtest.h>
+#include "ModalDriver.h"
+#include "ui/FileDialog.h"
+#include "ui/UiScript.h"
 
 #include <QDir>
 #include <QFileDialog>
 #include <QTemporaryDir>
 
-#include "ModalDriver.h"
-#include "ui/FileDialog.h"
-#include "ui/UiScript.h"
+#include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
 // Puts the current directory back when a test has moved it.
 class CurrentDirectoryKeeper {
- public:
-  CurrentDirectoryKeeper() : m_previous(QDir::currentPath()) {}
-  ~CurrentDirectoryKeeper() { QDir::setCurrent(m_previous); }
-  CurrentDirectoryKeeper(const CurrentDirectoryKeeper&) = delete;
-  CurrentDirectoryKeeper& operator=(const CurrentDirectoryKeeper&) = delete;
+public:
+    CurrentDirectoryKeeper() : m_previous(QDir::currentPath()) {}
+    ~CurrentDirectoryKeeper() { QDir::setCurrent(m_previous); }
+    CurrentDirectoryKeeper(const CurrentDirectoryKeeper&) = delete;
+    CurrentDirectoryKeeper& operator=(const CurrentDirectoryKeeper&) = delete;
 
- private:
-  QString m_previous;
+private:
+    QString m_previous;
 };
 
 TEST(FileDialogFilter, EntriesBecomeNameFiltersThatMatchLikeTheSystemDialog) {
-  struct Case {
-    std::string filter;
-    std::vector<std::string> nameFilters;
-  };
-  const Case cases[] = {
-      {"TG設定ファイル (*.dat)|*.dat|すべてのﾌｧｲﾙ (*.*)|*.*||", {"TG設定ファイル (*.dat)", "すべてのﾌｧｲﾙ (*)"}},
-      {"Text|*.txt;*.log||", {"Text (*.txt *.log)"}},
-      {"Data|*.dat", {"Data (*.dat)"}},
-      {"", {}},
-      {"||", {}},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(ui::nameFiltersOf(c.filter), c.nameFilters) << c.filter;
-  }
+    struct Case {
+        std::string filter;
+        std::vector<std::string> nameFilters;
+    };
+    const Case cases[] = {
+        {"TG設定ファイル (*.dat)|*.dat|すべてのﾌｧｲﾙ (*.*)|*.*||",
+         {"TG設定ファイル (*.dat)", "すべてのﾌｧｲﾙ (*)"}},
+        {"Text|*.txt;*.log||", {"Text (*.txt *.log)"}},
+        {"Data|*.dat", {"Data (*.dat)"}},
+        {"", {}},
+        {"||", {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ui::nameFiltersOf(c.filter), c.nameFilters) << c.filter;
+    }
 }
 
 TEST(FileDialogSeam, ScriptedChoiceGetsTheDefaultExtensionOrCancels) {
-  const CurrentDirectoryKeeper keeper;
-  std::vector<std::string> failures;
-  {
-    ui::UiScript script([&](const std::string& m) { failures.push_back(m); });
-    const std::pair<std::string, std::string> cases[] = {
-        {"/tmp/settings", "/tmp/settings.dat"},
-        {"/tmp/settings.bin", "/tmp/settings.bin"},
-        {"/tmp/a.folder/settings", "/tmp/a.folder/settings.dat"},
-    };
-    for (const auto& [chosen, path] : cases) {
-      ui::FileDialog dialog(false, "dat", "*.dat", ui::OFN_HIDEREADONLY | ui::OFN_OVERWRITEPROMPT, "D|*.dat||");
-      dialog.setInitialDirectory("/opt/panel");
-      script.expectFileDialog(chosen, [](ui::FileDialog& seen) {
-        EXPECT_FALSE(seen.isOpenDialog());
-        EXPECT_EQ(seen.initialDirectory(), "/opt/panel");
-        EXPECT_EQ(seen.flags(), ui::OFN_HIDEREADONLY | ui::OFN_OVERWRITEPROMPT);
-      });
-      EXPECT_EQ(dialog.DoModal(), ui::IDOK);
-      EXPECT_EQ(dialog.GetPathName(), path);
+    const CurrentDirectoryKeeper keeper;
+    std::vector<std::string> failures;
+    {
+        ui::UiScript script([&](const std::string& m) { failures.push_back(m); });
+        const std::pair<std::string, std::string> cases[] = {
+            {"/tmp/settings", "/tmp/settings.dat"},
+            {"/tmp/settings.bin", "/tmp/settings.bin"},
+            {"/tmp/a.folder/settings", "/tmp/a.folder/settings.dat"},
+        };
+        for (const auto& [chosen, path] : cases) {
+            ui::FileDialog dialog(false, "dat", "*.dat", ui::OFN_HIDEREADONLY | ui::OFN_OVERWRITEPROMPT,
+                                  "D|*.dat||");
+            dialog.setInitialDirectory("/opt/panel");
+            script.expectFileDialog(chosen, [](ui::FileDialog& seen) {
+                EXPECT_FALSE(seen.isOpenDialog());
+                EXPECT_EQ(seen.initialDirectory(), "/opt/panel");
+                EXPECT_EQ(seen.flags(), ui::OFN_HIDEREADONLY | ui::OFN_OVERWRITEPROMPT);
+            });
+            EXPECT_EQ(dialog.DoModal(), ui::IDOK);
+            EXPECT_EQ(dialog.GetPathName(), path);
+        }
+        ui::FileDialog dialog(true, "dat", "*.dat", 0, "D|*.dat||");
+        script.expectFileDialog(std::nullopt);
+        EXPECT_EQ(dialog.DoModal(), ui::IDCANCEL);
+        EXPECT_TRUE(failures.empty());
+        EXPECT_EQ(dialog.DoModal(), ui::IDCANCEL);  // nothing queued
     }
-    ui::FileDialog dialog(true, "dat", "*.dat", 0, "D|*.dat||");
-    script.expectFileDialog(std::nullopt);
-    EXPECT_EQ(dialog.DoModal(), ui::IDCANCEL);
-    EXPECT_TRUE(failures.empty());
-    EXPECT_EQ(dialog.DoModal(), ui::IDCANCEL);  // nothing queued
-  }
-  EXPECT_EQ(failures, std::vector<std::string>{"unexpected file dialog"});
+    EXPECT_EQ(failures, std::vector<std::string>{"unexpected file dialog"});
 }
 
 TEST(FileDialogSeam, ChoiceMakesItsFolderTheCurrentDirectory) {
-  const CurrentDirectoryKeeper keeper;
-  QTemporaryDir start;
-  QTemporaryDir other;
-  ASSERT_TRUE(start.isValid() && other.isValid());
-  ASSERT_TRUE(QDir(other.path()).mkdir(QStringLiteral("sub")));
-  const std::string sub = QDir(other.path()).filePath(QStringLiteral("sub")).toStdString();
-  struct Case {
-    const char* what;
-    std::optional<std::string> chosen;
-    QString currentAfter;
-  };
-  const Case cases[] = {
-      {"cancelled", std::nullopt, start.path()},
-      {"a file in another folder", sub + "/settings.dat", QString::fromStdString(sub)},
-      {"a name without folder", "settings", start.path()},
-      {"a folder that does not exist", sub + "/gone/settings", start.path()},
-  };
-  std::vector<std::string> failures;
-  ui::UiScript script([&](const std::string& m) { failures.push_back(m); });
-  for (const auto& c : cases) {
-    ASSERT_TRUE(QDir::setCurrent(start.path()));
-    script.expectFileDialog(c.chosen);
-    ui::FileDialog dialog(true, "dat", "*.dat", ui::OFN_HIDEREADONLY | ui::OFN_OVERWRITEPROMPT, "D|*.dat||");
-    dialog.DoModal();
-    EXPECT_EQ(QDir(QDir::currentPath()), QDir(c.currentAfter)) << c.what;
-  }
-  EXPECT_TRUE(failures.empty());
+    const CurrentDirectoryKeeper keeper;
+    QTemporaryDir start;
+    QTemporaryDir other;
+    ASSERT_TRUE(start.isValid() && other.isValid());
+    ASSERT_TRUE(QDir(other.path()).mkdir(QStringLiteral("sub")));
+    const std::string sub = QDir(other.path()).filePath(QStringLiteral("sub")).toStdString();
+    struct Case {
+        const char* what;
+        std::optional<std::string> chosen;
+        QString currentAfter;
+    };
+    const Case cases[] = {
+        {"cancelled", std::nullopt, start.path()},
+        {"a file in another folder", sub + "/settings.dat", QString::fromStdString(sub)},
+        {"a name without folder", "settings", start.path()},
+        {"a folder that does not exist", sub + "/gone/settings", start.path()},
+    };
+    std::vector<std::string> failures;
+    ui::UiScript script([&](const std::string& m) { failures.push_back(m); });
+    for (const auto& c : cases) {
+        ASSERT_TRUE(QDir::setCurrent(start.path()));
+        script.expectFileDialog(c.chosen);
+        ui::FileDialog dialog(true, "dat", "*.dat", ui::OFN_HIDEREADONLY | ui::OFN_OVERWRITEPROMPT,
+                              "D|*.dat||");
+        dialog.DoModal();
+        EXPECT_EQ(QDir(QDir::currentPath()), QDir(c.currentAfter)) << c.what;
+    }
+    EXPECT_TRUE(failures.empty());
 }
 
 TEST(RealFileDialog, SaveDialogOffersTheFiltersInTheFolderAndAddsTheExtension) {
-  const CurrentDirectoryKeeper keeper;
-  QTemporaryDir folder;
-  ASSERT_TRUE(folder.isValid());
-  ui::FileDialog dialog(false, "dat", "*.dat", ui::OFN_HIDEREADONLY | ui::OFN_OVERWRITEPROMPT,
-                        "TG設定ファイル (*.dat)|*.dat|すべてのﾌｧｲﾙ (*.*)|*.*||");
-  dialog.setInitialDirectory(folder.path().toStdString());
-  QStringList filters;
-  QString directory;
-  const auto driver = onNextModal([&](QWidget& modal) {
-    auto* files = qobject_cast<QFileDialog*>(&modal);
-    if (files == nullptr) {
-      ADD_FAILURE() << "the modal window is no file dialog";
-      static_cast<QDialog&>(modal).done(0);
-      return;
-    }
-    filters = files->nameFilters();
-    directory = files->directory().path();
-    files->selectFile(QStringLiteral("settings"));
-    static_cast<QDialog*>(files)->accept();  // the dialog's own accept, reached through its base
-  });
-  ASSERT_EQ(dialog.DoModal(), ui::IDOK);
-  EXPECT_EQ(filters, (QStringList{QStringLiteral("TG設定ファイル (*.dat)"), QStringLiteral("すべてのﾌｧｲﾙ (*)")}));
-  EXPECT_EQ(QDir(directory), QDir(folder.path()));
-  EXPECT_EQ(dialog.GetPathName(), QDir(folder.path()).filePath(QStringLiteral("settings.dat")).toStdString());
-  EXPECT_EQ(QDir(QDir::currentPath()), QDir(folder.path()));
+    const CurrentDirectoryKeeper keeper;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ui::FileDialog dialog(false, "dat", "*.dat", ui::OFN_HIDEREADONLY | ui::OFN_OVERWRITEPROMPT,
+                          "TG設定ファイル (*.dat)|*.dat|すべてのﾌｧｲﾙ (*.*)|*.*||");
+    dialog.setInitialDirectory(folder.path().toStdString());
+    QStringList filters;
+    QString directory;
+    const auto driver = onNextModal([&](QWidget& modal) {
+        auto* files = qobject_cast<QFileDialog*>(&modal);
+        if (files == nullptr) {
+            ADD_FAILURE() << "the modal window is no file dialog";
+            static_cast<QDialog&>(modal).done(0);
+            return;
+        }
+        filters = files->nameFilters();
+        directory = files->directory().path();
+        files->selectFile(QStringLiteral("settings"));
+        static_cast<QDialog*>(files)->accept();  // the dialog's own accept, reached through its base
+    });
+    ASSERT_EQ(dialog.DoModal(), ui::IDOK);
+    EXPECT_EQ(filters,
+              (QStringList{QStringLiteral("TG設定ファイル (*.dat)"), QStringLiteral("すべてのﾌｧｲﾙ (*)")}));
+    EXPECT_EQ(QDir(directory), QDir(folder.path()));
+    EXPECT_EQ(dialog.GetPathName(),
+              QDir(folder.path()).filePath(QStringLiteral("settings.dat")).toStdString());
+    EXPECT_EQ(QDir(QDir::currentPath()), QDir(folder.path()));
 }
 
 }  // namespace

@@ -3,11 +3,11 @@
 // tests of the real (unscripted) dialogs and boxes. Bounded: when no modal
 // window appears within a fixed number of event-loop turns the test fails.
 
-#include <functional>
-#include <memory>
-
 #include <QTimer>
 #include <QWidget>
+
+#include <functional>
+#include <memory>
 
 // Keep the returned timer alive until the modal call has returned.
 std::unique_ptr<QTimer> onNextModal(std::function<void(QWidget& modal)> act);

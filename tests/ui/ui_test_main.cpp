@@ -1,12 +1,12 @@
 // Runs the dialog framework tests inside one application object on the
 // offscreen platform.
-#include <gtest/gtest.h>
-
 #include <QApplication>
 
+#include <gtest/gtest.h>
+
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
 }

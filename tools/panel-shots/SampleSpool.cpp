@@ -1,24 +1,25 @@
 #include "SampleSpool.h"
 
-#include <cstdlib>
 #include <spawn.h>
-#include <stdexcept>
 #include <sys/wait.h>
+
+#include <cstdlib>
+#include <stdexcept>
 #include <system_error>
 
-extern char **environ;
+extern char** environ;
 
 namespace {
 
 struct SamplePort {
-    const char *name;
-    const char *description;
+    const char* name;
+    const char* description;
 };
 
 struct SamplePrinter {
-    const char *name;
-    const char *driver;
-    const char *port;
+    const char* name;
+    const char* driver;
+    const char* port;
 };
 
 // Every port delivers into a file of the scratch folder; the pictures never
@@ -35,10 +36,9 @@ constexpr SamplePrinter kPrinters[] = {
     {"KVT Tagstamper T410 倉庫", "KVT Tagstamper T4103", "LPT1:"},
 };
 
-} // namespace
+}  // namespace
 
-SampleSpool::SampleSpool()
-{
+SampleSpool::SampleSpool() {
     std::string pattern = (std::filesystem::temp_directory_path() / "panel-shots-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
         throw std::runtime_error("cannot create a temporary folder");
@@ -48,35 +48,33 @@ SampleSpool::SampleSpool()
     std::filesystem::create_directory(m_scratch);
     ::setenv("TGSPOOL_ROOT", (m_base / "spool").c_str(), 1);
 
-    for (const SamplePort &port : kPorts) {
+    for (const SamplePort& port : kPorts) {
         const std::string target = "file:" + (m_scratch / "port-output").string();
         Run({"add-port", port.name, "--description", port.description, "--target", target});
     }
-    for (const SamplePrinter &printer : kPrinters) {
+    for (const SamplePrinter& printer : kPrinters) {
         Run({"add-printer", printer.name, "--driver", printer.driver, "--port", printer.port});
     }
 }
 
-SampleSpool::~SampleSpool()
-{
+SampleSpool::~SampleSpool() {
     ::unsetenv("TGSPOOL_ROOT");
     std::error_code ignored;
     std::filesystem::remove_all(m_base, ignored);
 }
 
-void SampleSpool::Run(const std::vector<std::string> &arguments) const
-{
+void SampleSpool::Run(const std::vector<std::string>& arguments) const {
     const std::string tool =
         (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tgspool").string();
-    std::vector<char *> argv{const_cast<char *>(tool.c_str())};
-    for (const std::string &argument : arguments) {
-        argv.push_back(const_cast<char *>(argument.c_str()));
+    std::vector<char*> argv{const_cast<char*>(tool.c_str())};
+    for (const std::string& argument : arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
     }
     argv.push_back(nullptr);
     pid_t pid = 0;
     int status = 0;
-    if (::posix_spawn(&pid, tool.c_str(), nullptr, nullptr, argv.data(), environ) != 0
-        || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    if (::posix_spawn(&pid, tool.c_str(), nullptr, nullptr, argv.data(), environ) != 0 ||
+        ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         throw std::runtime_error("tgspool " + arguments.at(0) + " " + arguments.at(1) + " failed");
     }
 }

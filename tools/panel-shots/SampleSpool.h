@@ -1,8 +1,7 @@
 // SampleSpool: a temporary spool root with a few sample printers, made with
 // the administration tool tgspool beside this program. TGSPOOL_ROOT names it
 // while the object lives; it is removed afterwards.
-#ifndef TG_PANEL_SHOTS_SAMPLE_SPOOL_H
-#define TG_PANEL_SHOTS_SAMPLE_SPOOL_H
+#pragma once
 
 #include <filesystem>
 #include <string>
@@ -13,18 +12,16 @@ public:
     // Throws std::runtime_error when the root or a printer cannot be made.
     SampleSpool();
     ~SampleSpool();
-    SampleSpool(const SampleSpool &) = delete;
-    SampleSpool &operator=(const SampleSpool &) = delete;
+    SampleSpool(const SampleSpool&) = delete;
+    SampleSpool& operator=(const SampleSpool&) = delete;
 
     // A scratch folder beside the spool root, for the program's current
     // directory.
-    const std::filesystem::path &scratch() const { return m_scratch; }
+    const std::filesystem::path& scratch() const { return m_scratch; }
 
 private:
-    void Run(const std::vector<std::string> &arguments) const;
+    void Run(const std::vector<std::string>& arguments) const;
 
     std::filesystem::path m_base;
     std::filesystem::path m_scratch;
 };
-
-#endif

@@ -8,11 +8,10 @@
 #include "PanelTemplates.h"
 #include "SampleSpool.h"
 #include "resource.h"
-
-#include <ui/ApplicationSetup.h>
-#include <ui/DialogResult.h>
-#include <ui/UiScript.h>
-#include <ui/WidgetRenderer.h>
+#include "ui/ApplicationSetup.h"
+#include "ui/DialogResult.h"
+#include "ui/UiScript.h"
+#include "ui/WidgetRenderer.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -27,17 +26,15 @@ namespace {
 
 bool g_failed = false;
 
-void Report(const std::string &message)
-{
+void Report(const std::string& message) {
     std::fprintf(stderr, "panel-shots: %s\n", message.c_str());
     g_failed = true;
 }
 
 // Queues a modal showing of templateId that is drawn into path and then
 // cancelled.
-void ExpectShot(ui::UiScript &script, int templateId, const QString &path)
-{
-    script.expectModal(templateId, [path](ui::Dialog &dialog) {
+void ExpectShot(ui::UiScript& script, int templateId, const QString& path) {
+    script.expectModal(templateId, [path](ui::Dialog& dialog) {
         if (ui::renderToPng(*dialog.window(), path)) {
             std::printf("%s\n", qPrintable(path));
         } else {
@@ -47,10 +44,9 @@ void ExpectShot(ui::UiScript &script, int templateId, const QString &path)
     });
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char *argv[])
-{
+int main(int argc, char* argv[]) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
     if (argc != 2) {
@@ -81,7 +77,7 @@ int main(int argc, char *argv[])
         CNetAddressDlg netAddress;
         netAddress.DoModal();
         std::filesystem::current_path(QDir::tempPath().toStdString());
-    } catch (const std::exception &error) {
+    } catch (const std::exception& error) {
         Report(error.what());
     }
     return g_failed ? 1 : 0;

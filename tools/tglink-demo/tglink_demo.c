@@ -23,24 +23,46 @@
 #include <string.h>
 #include <unistd.h>
 
-static const char *const paramNames[TG_PARAM_COUNT] = {
-    "dipSwitch1", "dipSwitch2", "dipSwitch3", "dipSwitch4", "dipSwitch5",
-    "dipSwitch6", "dipSwitch7", "dipSwitch8", "dipSwitch9", "dipSwitch10",
-    "wireBreakErrorAtPowerOn", "paperCheckAtPowerOn", "errorBuzzer", "cutterMode",
-    "autoTopAlignment", "autoCutReturnTime", "thinPaperMode", "blackMarkEdge",
-    "zeroSlash", "startupState", "feedSwitchPrint", "autoCutFeed", "parallelAckWidth",
-    "inputPrime", "autoStatusSend", "backFeedSpeed", "coverCloseStopPosition",
-    "printDirection", "mirrorPrint"};
+static const char* const paramNames[TG_PARAM_COUNT] = {"dipSwitch1",
+                                                       "dipSwitch2",
+                                                       "dipSwitch3",
+                                                       "dipSwitch4",
+                                                       "dipSwitch5",
+                                                       "dipSwitch6",
+                                                       "dipSwitch7",
+                                                       "dipSwitch8",
+                                                       "dipSwitch9",
+                                                       "dipSwitch10",
+                                                       "wireBreakErrorAtPowerOn",
+                                                       "paperCheckAtPowerOn",
+                                                       "errorBuzzer",
+                                                       "cutterMode",
+                                                       "autoTopAlignment",
+                                                       "autoCutReturnTime",
+                                                       "thinPaperMode",
+                                                       "blackMarkEdge",
+                                                       "zeroSlash",
+                                                       "startupState",
+                                                       "feedSwitchPrint",
+                                                       "autoCutFeed",
+                                                       "parallelAckWidth",
+                                                       "inputPrime",
+                                                       "autoStatusSend",
+                                                       "backFeedSpeed",
+                                                       "coverCloseStopPosition",
+                                                       "printDirection",
+                                                       "mirrorPrint"};
 
-static const char *const adjustNames[TG_ADJUST_COUNT] = {
-    "thermalDensity", "transferDensity", "feedAdjust", "cutPositionAdjust",
-    "autoCutFeedAdjust", "returnPositionAdjust", "standbyPositionAdjust", "xPositionAdjust"};
+static const char* const adjustNames[TG_ADJUST_COUNT] = {
+    "thermalDensity",        "transferDensity",   "feedAdjust",
+    "cutPositionAdjust",     "autoCutFeedAdjust", "returnPositionAdjust",
+    "standbyPositionAdjust", "xPositionAdjust"};
 
-static const char *const addressNames[TG_ADDRESS_COUNT] = {
-    "ipAddress", "subnetMask", "gateway", "dhcpBootp", "rarp", "port"};
+static const char* const addressNames[TG_ADDRESS_COUNT] = {"ipAddress", "subnetMask", "gateway",
+                                                           "dhcpBootp", "rarp",       "port"};
 
 struct Library {
-    void *handle;
+    void* handle;
     DllGetPrinterParamFn getPrinterParam;
     DllSetPrinterAdjustFn setPrinterAdjust;
     DllResetPrinterFn resetPrinter;
@@ -54,8 +76,8 @@ struct Settings {
 
 /* dlsym gives an object pointer; copying its bytes is the portable way to
  * turn it into a function pointer. */
-static int bindFunction(void *handle, const char *name, void *function, size_t size) {
-    void *symbol = dlsym(handle, name);
+static int bindFunction(void* handle, const char* name, void* function, size_t size) {
+    void* symbol = dlsym(handle, name);
     if (symbol == NULL) {
         fprintf(stderr, "tglink-demo: the library has no function %s\n", name);
         return 0;
@@ -64,13 +86,15 @@ static int bindFunction(void *handle, const char *name, void *function, size_t s
     return 1;
 }
 
-static int loadLibrary(struct Library *library) {
+static int loadLibrary(struct Library* library) {
     char path[PATH_MAX];
     ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0) return 0;
+    if (length <= 0)
+        return 0;
     path[length] = '\0';
-    char *slash = strrchr(path, '/');
-    if (slash == NULL || (size_t)(slash - path) + sizeof "/libtglink.so" > sizeof path) return 0;
+    char* slash = strrchr(path, '/');
+    if (slash == NULL || (size_t)(slash - path) + sizeof "/libtglink.so" > sizeof path)
+        return 0;
     strcpy(slash, "/libtglink.so");
 
     library->handle = dlopen(path, RTLD_NOW | RTLD_LOCAL);
@@ -86,33 +110,37 @@ static int loadLibrary(struct Library *library) {
                         sizeof library->resetPrinter);
 }
 
-static void printAddress(const char *name, int32_t element) {
+static void printAddress(const char* name, int32_t element) {
     unsigned char bytes[4];
     memcpy(bytes, &element, sizeof bytes);
     printf("  %-24s %u.%u.%u.%u\n", name, bytes[0], bytes[1], bytes[2], bytes[3]);
 }
 
-static void printSettings(const struct Settings *settings) {
+static void printSettings(const struct Settings* settings) {
     printf("PrinterParam:\n");
-    for (int i = 0; i < TG_PARAM_COUNT; ++i) printf("  %-24s %d\n", paramNames[i], (int)settings->param[i]);
+    for (int i = 0; i < TG_PARAM_COUNT; ++i)
+        printf("  %-24s %d\n", paramNames[i], (int)settings->param[i]);
     printf("PrinterAdjust:\n");
-    for (int i = 0; i < TG_ADJUST_COUNT; ++i) printf("  %-24s %d\n", adjustNames[i], (int)settings->adjust[i]);
+    for (int i = 0; i < TG_ADJUST_COUNT; ++i)
+        printf("  %-24s %d\n", adjustNames[i], (int)settings->adjust[i]);
     printf("PrinterAddress:\n");
-    for (int i = TG_ipAddress; i <= TG_gateway; ++i) printAddress(addressNames[i], settings->address[i]);
+    for (int i = TG_ipAddress; i <= TG_gateway; ++i)
+        printAddress(addressNames[i], settings->address[i]);
     for (int i = TG_dhcpBootp; i < TG_ADDRESS_COUNT; ++i)
         printf("  %-24s %d\n", addressNames[i], (int)settings->address[i]);
 }
 
-static int report(const char *step, int32_t result, int32_t systemError) {
+static int report(const char* step, int32_t result, int32_t systemError) {
     printf("%-44s return code %d, system error %d\n", step, (int)result, (int)systemError);
     return result == TG_OK;
 }
 
-static int parseTarget(int argc, char **argv, PrinterTarget *target) {
+static int parseTarget(int argc, char** argv, PrinterTarget* target) {
     int remote = argc == 4 && strcmp(argv[1], "--remote") == 0;
-    if (argc != 3 + remote) return 0;
-    const char *addressText = argv[1 + remote];
-    const char *portText = argv[2 + remote];
+    if (argc != 3 + remote)
+        return 0;
+    const char* addressText = argv[1 + remote];
+    const char* portText = argv[2 + remote];
 
     struct in_addr address;
     if (inet_pton(AF_INET, addressText, &address) != 1) {
@@ -126,7 +154,7 @@ static int parseTarget(int argc, char **argv, PrinterTarget *target) {
         fprintf(stderr, "tglink-demo: %s is not a loopback address; add --remote to use it\n", addressText);
         return 0;
     }
-    char *end = NULL;
+    char* end = NULL;
     unsigned long port = strtoul(portText, &end, 10);
     if (*portText == '\0' || *end != '\0' || port > 65535) {
         fprintf(stderr, "tglink-demo: not a port number: %s\n", portText);
@@ -136,20 +164,22 @@ static int parseTarget(int argc, char **argv, PrinterTarget *target) {
     return 1;
 }
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
     PrinterTarget target;
     if (!parseTarget(argc, argv, &target)) {
         fprintf(stderr, "usage: tglink-demo [--remote] ADDRESS PORT\n");
         return 2;
     }
     struct Library library;
-    if (!loadLibrary(&library)) return 1;
+    if (!loadLibrary(&library))
+        return 1;
 
     struct Settings before, after;
     int32_t systemError = 0;
-    int ok = report("read the settings (DllGetPrinterParam)",
-                    library.getPrinterParam(&target, before.param, before.adjust, before.address, &systemError),
-                    systemError);
+    int ok =
+        report("read the settings (DllGetPrinterParam)",
+               library.getPrinterParam(&target, before.param, before.adjust, before.address, &systemError),
+               systemError);
     if (ok) {
         printSettings(&before);
 
@@ -160,14 +190,16 @@ int main(int argc, char **argv) {
                (int)adjust[TG_thermalDensity]);
         ok = report("send the adjustments (DllSetPrinterAdjust)",
                     library.setPrinterAdjust(&target, adjust, &systemError), systemError) &&
-             report("reset the printer (DllResetPrinter)", library.resetPrinter(&target, &systemError), systemError) &&
+             report("reset the printer (DllResetPrinter)", library.resetPrinter(&target, &systemError),
+                    systemError) &&
              report("read back (DllGetPrinterParam)",
                     library.getPrinterParam(&target, after.param, after.adjust, after.address, &systemError),
                     systemError);
         if (ok) {
             printf("thermalDensity read back: %d (%s)\n", (int)after.adjust[TG_thermalDensity],
-                   after.adjust[TG_thermalDensity] == adjust[TG_thermalDensity] ? "changed as sent"
-                                                                                : "DIFFERS from what was sent");
+                   after.adjust[TG_thermalDensity] == adjust[TG_thermalDensity]
+                       ? "changed as sent"
+                       : "DIFFERS from what was sent");
             ok = after.adjust[TG_thermalDensity] == adjust[TG_thermalDensity];
         }
     }

@@ -13,8 +13,8 @@ namespace {
 constexpr std::int16_t kDefaultResolution = 305;
 
 const char* const kAddPortOptions[] = {"--description", "--target"};
-const char* const kAddPrinterOptions[] = {"--driver", "--port", "--server", "--attributes", "--status",
-                                          "--resolution"};
+const char* const kAddPrinterOptions[] = {"--driver",     "--port",   "--server",
+                                          "--attributes", "--status", "--resolution"};
 
 struct Options {
     std::string name;
@@ -33,14 +33,16 @@ std::optional<std::uint32_t> parseNumber(const std::string& text, std::uint32_t 
     std::uint32_t value = 0;
     const char* end = digits.data() + digits.size();
     auto [stop, error] = std::from_chars(digits.data(), end, value, base);
-    if (digits.empty() || error != std::errc{} || stop != end || value > maximum) return std::nullopt;
+    if (digits.empty() || error != std::errc{} || stop != end || value > maximum)
+        return std::nullopt;
     return value;
 }
 
 template <std::size_t N>
 bool isKnownOption(const std::string& option, const char* const (&known)[N]) {
     for (const char* name : known) {
-        if (option == name) return true;
+        if (option == name)
+            return true;
     }
     return false;
 }
@@ -101,47 +103,55 @@ ParsedCommandLine failure(std::string error) {
 ParsedCommandLine parseAddPort(const std::vector<std::string>& arguments) {
     std::string error;
     const auto options = parseOptions(arguments, kAddPortOptions, false, "port", error);
-    if (!options) return failure(error);
+    if (!options)
+        return failure(error);
     const auto description = required(*options, "--description", error);
     const auto target = required(*options, "--target", error);
-    if (!description || !target) return failure(error);
+    if (!description || !target)
+        return failure(error);
     return ParsedCommandLine{AddPort{spool::PortDefinition{options->name, *description, *target}}, {}};
 }
 
 ParsedCommandLine parseAddPrinter(const std::vector<std::string>& arguments) {
     std::string error;
     const auto options = parseOptions(arguments, kAddPrinterOptions, true, "printer", error);
-    if (!options) return failure(error);
+    if (!options)
+        return failure(error);
     spool::PrinterDefinition printer;
     printer.name = options->name;
     const auto driver = required(*options, "--driver", error);
     const auto port = required(*options, "--port", error);
-    if (!driver || !port) return failure(error);
+    if (!driver || !port)
+        return failure(error);
     printer.driverName = *driver;
     printer.portName = *port;
     if (const auto server = options->values.find("--server"); server != options->values.end()) {
         printer.serverName = server->second;
     }
 
-    printer.attributes = (printer.serverName.empty() ? spool::PRINTER_ATTRIBUTE_LOCAL
-                                                     : spool::PRINTER_ATTRIBUTE_NETWORK) |
-                         spool::PRINTER_ATTRIBUTE_ENABLE_BIDI;
+    printer.attributes =
+        (printer.serverName.empty() ? spool::PRINTER_ATTRIBUTE_LOCAL : spool::PRINTER_ATTRIBUTE_NETWORK) |
+        spool::PRINTER_ATTRIBUTE_ENABLE_BIDI;
     if (const auto text = options->values.find("--attributes"); text != options->values.end()) {
         const auto attributes = parseNumber(text->second, std::numeric_limits<std::uint32_t>::max());
-        if (!attributes) return failure("--attributes needs a number from 0 to 0xFFFFFFFF");
+        if (!attributes)
+            return failure("--attributes needs a number from 0 to 0xFFFFFFFF");
         printer.attributes = *attributes;
     }
-    if (options->noBidi) printer.attributes &= ~spool::PRINTER_ATTRIBUTE_ENABLE_BIDI;
+    if (options->noBidi)
+        printer.attributes &= ~spool::PRINTER_ATTRIBUTE_ENABLE_BIDI;
 
     if (const auto text = options->values.find("--status"); text != options->values.end()) {
         const auto status = parseNumber(text->second, std::numeric_limits<std::uint32_t>::max());
-        if (!status) return failure("--status needs a number from 0 to 0xFFFFFFFF");
+        if (!status)
+            return failure("--status needs a number from 0 to 0xFFFFFFFF");
         printer.status = *status;
     }
     printer.yResolution = kDefaultResolution;
     if (const auto text = options->values.find("--resolution"); text != options->values.end()) {
         const auto resolution = parseNumber(text->second, std::numeric_limits<std::int16_t>::max());
-        if (!resolution || *resolution == 0) return failure("--resolution needs dots per inch from 1 to 32767");
+        if (!resolution || *resolution == 0)
+            return failure("--resolution needs dots per inch from 1 to 32767");
         printer.yResolution = static_cast<std::int16_t>(*resolution);
     }
     return ParsedCommandLine{AddPrinter{printer}, {}};
@@ -149,8 +159,10 @@ ParsedCommandLine parseAddPrinter(const std::vector<std::string>& arguments) {
 
 template <typename Removal>
 ParsedCommandLine parseRemoval(const std::vector<std::string>& arguments, const std::string& what) {
-    if (arguments.size() != 2) return failure(arguments[0] + " takes exactly one " + what + " name");
-    if (arguments[1].empty()) return failure("the " + what + " name must not be empty");
+    if (arguments.size() != 2)
+        return failure(arguments[0] + " takes exactly one " + what + " name");
+    if (arguments[1].empty())
+        return failure("the " + what + " name must not be empty");
     return ParsedCommandLine{Removal{arguments[1]}, {}};
 }
 
@@ -174,15 +186,22 @@ const char* const kUsage =
     "~/.local/state/tgspool.\n";
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
-    if (arguments.empty()) return failure("missing command");
+    if (arguments.empty())
+        return failure("missing command");
     const std::string& command = arguments[0];
-    if (command == "help" || command == "--help" || command == "-h") return ParsedCommandLine{ShowUsage{}, {}};
-    if (command == "add-port") return parseAddPort(arguments);
-    if (command == "add-printer") return parseAddPrinter(arguments);
-    if (command == "remove-printer") return parseRemoval<RemovePrinter>(arguments, "printer");
-    if (command == "remove-port") return parseRemoval<RemovePort>(arguments, "port");
+    if (command == "help" || command == "--help" || command == "-h")
+        return ParsedCommandLine{ShowUsage{}, {}};
+    if (command == "add-port")
+        return parseAddPort(arguments);
+    if (command == "add-printer")
+        return parseAddPrinter(arguments);
+    if (command == "remove-printer")
+        return parseRemoval<RemovePrinter>(arguments, "printer");
+    if (command == "remove-port")
+        return parseRemoval<RemovePort>(arguments, "port");
     if (command == "list") {
-        if (arguments.size() != 1) return failure("list takes no arguments");
+        if (arguments.size() != 1)
+            return failure("list takes no arguments");
         return ParsedCommandLine{List{}, {}};
     }
     return failure("unknown command '" + command + "'");

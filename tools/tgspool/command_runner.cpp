@@ -31,42 +31,56 @@ std::string systemReason() {
 
 int addPort(const AddPort& command, std::ostream& err) {
     const auto& port = command.port;
-    if (spool::AddPort(port)) return 0;
+    if (spool::AddPort(port))
+        return 0;
     const std::string what = "add port " + quoted(port.name);
     switch (spool::lastError()) {
-    case EEXIST: return refused(err, what, "a port of that name is installed already");
-    case EINVAL:
-        return refused(err, what, "target " + quoted(port.target) +
-                                      " is not device:PATH, tcp:HOST:PORT, unix:PATH or file:PATH");
-    default: return refused(err, what, systemReason());
+        case EEXIST:
+            return refused(err, what, "a port of that name is installed already");
+        case EINVAL:
+            return refused(err, what,
+                           "target " + quoted(port.target) +
+                               " is not device:PATH, tcp:HOST:PORT, unix:PATH or file:PATH");
+        default:
+            return refused(err, what, systemReason());
     }
 }
 
 int addPrinter(const AddPrinter& command, std::ostream& err) {
     const auto& printer = command.printer;
-    if (spool::AddPrinter(printer)) return 0;
+    if (spool::AddPrinter(printer))
+        return 0;
     const std::string what = "add printer " + quoted(printer.name);
     switch (spool::lastError()) {
-    case EEXIST: return refused(err, what, "a printer of that name is installed already");
-    case ENOENT: return refused(err, what, "no port " + quoted(printer.portName) + " is installed");
-    default: return refused(err, what, systemReason());
+        case EEXIST:
+            return refused(err, what, "a printer of that name is installed already");
+        case ENOENT:
+            return refused(err, what, "no port " + quoted(printer.portName) + " is installed");
+        default:
+            return refused(err, what, systemReason());
     }
 }
 
 int removePrinter(const RemovePrinter& command, std::ostream& err) {
-    if (spool::DeletePrinter(command.name)) return 0;
+    if (spool::DeletePrinter(command.name))
+        return 0;
     const std::string what = "remove printer " + quoted(command.name);
-    if (spool::lastError() == ENOENT) return refused(err, what, "no printer of that name is installed");
+    if (spool::lastError() == ENOENT)
+        return refused(err, what, "no printer of that name is installed");
     return refused(err, what, systemReason());
 }
 
 int removePort(const RemovePort& command, std::ostream& err) {
-    if (spool::DeletePort(command.name)) return 0;
+    if (spool::DeletePort(command.name))
+        return 0;
     const std::string what = "remove port " + quoted(command.name);
     switch (spool::lastError()) {
-    case ENOENT: return refused(err, what, "no port of that name is installed");
-    case EBUSY: return refused(err, what, "a printer uses it; remove the printer first");
-    default: return refused(err, what, systemReason());
+        case ENOENT:
+            return refused(err, what, "no port of that name is installed");
+        case EBUSY:
+            return refused(err, what, "a printer uses it; remove the printer first");
+        default:
+            return refused(err, what, systemReason());
     }
 }
 
@@ -105,11 +119,16 @@ int list(std::ostream& out, std::ostream& err) {
 }  // namespace
 
 int runCommand(const Command& command, std::ostream& out, std::ostream& err) {
-    if (const auto* c = std::get_if<AddPort>(&command)) return addPort(*c, err);
-    if (const auto* c = std::get_if<AddPrinter>(&command)) return addPrinter(*c, err);
-    if (const auto* c = std::get_if<RemovePrinter>(&command)) return removePrinter(*c, err);
-    if (const auto* c = std::get_if<RemovePort>(&command)) return removePort(*c, err);
-    if (std::holds_alternative<List>(command)) return list(out, err);
+    if (const auto* c = std::get_if<AddPort>(&command))
+        return addPort(*c, err);
+    if (const auto* c = std::get_if<AddPrinter>(&command))
+        return addPrinter(*c, err);
+    if (const auto* c = std::get_if<RemovePrinter>(&command))
+        return removePrinter(*c, err);
+    if (const auto* c = std::get_if<RemovePort>(&command))
+        return removePort(*c, err);
+    if (std::holds_alternative<List>(command))
+        return list(out, err);
     out << kUsage;
     return 0;
 }

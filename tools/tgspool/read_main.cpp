@@ -16,7 +16,8 @@ namespace {
 
 void printRecord(const char* name, const std::int32_t* values, int count) {
     std::printf("%s:", name);
-    for (int i = 0; i < count; ++i) std::printf(" %d", values[i]);
+    for (int i = 0; i < count; ++i)
+        std::printf(" %d", values[i]);
     std::printf("\n");
 }
 
@@ -36,7 +37,8 @@ int main(int argc, char** argv) {
     std::int32_t systemError = 0;
     const std::int32_t statusResult = DllGetPrinterStatus(&target, &status, &systemError);
     std::printf("DllGetPrinterStatus: result %d, system error %d", statusResult, systemError);
-    if (statusResult == TG_OK) std::printf(", status %d", status);
+    if (statusResult == TG_OK)
+        std::printf(", status %d", status);
     std::printf("\n");
 
     std::int32_t param[TG_PARAM_COUNT];

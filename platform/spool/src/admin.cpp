@@ -13,7 +13,8 @@ namespace {
 
 bool finishAdminCall(std::string_view call, std::string_view name, int error) {
     traceCall(call, name, "", error);
-    if (error) setLastError(error);
+    if (error)
+        setLastError(error);
     return error == 0;
 }
 
@@ -24,8 +25,8 @@ SpoolStore storeFromEnvironment() {
 }  // namespace
 
 bool AddPort(const PortDefinition& port) {
-    const int error = !port.name.empty() && PortTarget::parse(port.target) ? storeFromEnvironment().addPort(port)
-                                                                            : EINVAL;
+    const int error =
+        !port.name.empty() && PortTarget::parse(port.target) ? storeFromEnvironment().addPort(port) : EINVAL;
     return finishAdminCall("AddPort", port.name, error);
 }
 
@@ -59,8 +60,8 @@ bool ListJobs(std::vector<QueuedJob>& jobs) {
     std::vector<std::pair<std::uint32_t, JobRecord>> queued;
     const int error = storeFromEnvironment().listJobs(queued);
     for (auto& [jobId, job] : queued) {
-        jobs.push_back(QueuedJob{jobId, std::move(job.printerName), std::move(job.documentName),
-                                 std::move(job.state)});
+        jobs.push_back(
+            QueuedJob{jobId, std::move(job.printerName), std::move(job.documentName), std::move(job.state)});
     }
     return finishAdminCall("ListJobs", "", error);
 }

@@ -2,9 +2,10 @@
 
 #include "file_descriptor.h"
 
+#include <fcntl.h>
+
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <string>
 
 namespace spool {
@@ -29,7 +30,8 @@ std::string escapeForTrace(std::string_view text) {
 
 void traceCall(std::string_view call, std::string_view printerName, std::string_view detail, int result) {
     const char* path = std::getenv("TGSPOOL_TRACE");
-    if (!path || !*path) return;
+    if (!path || !*path)
+        return;
     std::string line(call);
     line += '\t';
     line += escapeForTrace(printerName);
@@ -39,7 +41,8 @@ void traceCall(std::string_view call, std::string_view printerName, std::string_
     line += std::to_string(result);
     line += '\n';
     FileDescriptor file(::open(path, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644));
-    if (file.valid() && ::write(file.get(), line.data(), line.size()) < 0) return;  // tracing never fails a call
+    if (file.valid() && ::write(file.get(), line.data(), line.size()) < 0)
+        return;  // tracing never fails a call
 }
 
 }  // namespace spool

@@ -5,8 +5,9 @@
 #include "document_delivery.h"
 #include "file_descriptor.h"
 
-#include <cerrno>
 #include <fcntl.h>
+
+#include <cerrno>
 
 namespace spool {
 namespace {
@@ -30,7 +31,8 @@ DeliveryOutcome deliverToDevice(const PortTarget& target, const std::vector<std:
         outcome.error = errno;
         return outcome;
     }
-    if (plan.wantReply) drainPendingInput(device.get());
+    if (plan.wantReply)
+        drainPendingInput(device.get());
     outcome.error = writeAllBefore(device.get(), document.data(), document.size(), plan.writeDeadline);
     if (outcome.error == 0 && plan.wantReply) {
         outcome.error = readUntilClosed(device.get(), plan.replyDeadline, kReplyCapacity, outcome.reply);

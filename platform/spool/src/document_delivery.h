@@ -16,8 +16,8 @@ inline constexpr std::size_t kReplyCapacity = 4096;
 
 struct DeliveryPlan {
     bool wantReply = false;
-    Deadline writeDeadline;   // for connecting and writing
-    Deadline replyDeadline;   // for the reply, when one is wanted
+    Deadline writeDeadline;  // for connecting and writing
+    Deadline replyDeadline;  // for the reply, when one is wanted
     // Without a reply: how long a socket peer may take to close after the
     // document, so that it has taken the document in before the next one.
     std::chrono::milliseconds closeWait{0};

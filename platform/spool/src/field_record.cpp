@@ -11,16 +11,16 @@ constexpr std::string_view kHeader = "tgspool-record 1\n";
 constexpr std::size_t kMaxLengthDigits = 9;
 
 bool isValidKey(std::string_view key) {
-    return !key.empty() && std::all_of(key.begin(), key.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || c == '-';
-    });
+    return !key.empty() &&
+           std::all_of(key.begin(), key.end(), [](char c) { return (c >= 'a' && c <= 'z') || c == '-'; });
 }
 
 std::optional<std::int64_t> parseDecimal(std::string_view text) {
     std::int64_t value = 0;
     const char* end = text.data() + text.size();
     auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc{} || stop != end) return std::nullopt;
+    if (text.empty() || error != std::errc{} || stop != end)
+        return std::nullopt;
     return value;
 }
 
@@ -42,7 +42,8 @@ void FieldRecord::setNumber(std::string_view key, std::int64_t value) {
 
 std::optional<std::string> FieldRecord::get(std::string_view key) const {
     for (const auto& [existingKey, value] : m_fields) {
-        if (existingKey == key) return value;
+        if (existingKey == key)
+            return value;
     }
     return std::nullopt;
 }
@@ -50,9 +51,11 @@ std::optional<std::string> FieldRecord::get(std::string_view key) const {
 std::optional<std::int64_t> FieldRecord::getNumber(std::string_view key, std::int64_t minimum,
                                                    std::int64_t maximum) const {
     const auto text = get(key);
-    if (!text) return std::nullopt;
+    if (!text)
+        return std::nullopt;
     const auto value = parseDecimal(*text);
-    if (!value || *value < minimum || *value > maximum) return std::nullopt;
+    if (!value || *value < minimum || *value > maximum)
+        return std::nullopt;
     return value;
 }
 
@@ -70,21 +73,25 @@ std::string FieldRecord::encode() const {
 }
 
 std::optional<FieldRecord> FieldRecord::decode(std::string_view bytes) {
-    if (!bytes.starts_with(kHeader)) return std::nullopt;
+    if (!bytes.starts_with(kHeader))
+        return std::nullopt;
     bytes.remove_prefix(kHeader.size());
     FieldRecord record;
     while (!bytes.empty()) {
         const std::size_t space = bytes.find(' ');
-        if (space == std::string_view::npos) return std::nullopt;
+        if (space == std::string_view::npos)
+            return std::nullopt;
         const std::string_view key = bytes.substr(0, space);
         const std::size_t lineEnd = bytes.find('\n', space);
-        if (lineEnd == std::string_view::npos) return std::nullopt;
+        if (lineEnd == std::string_view::npos)
+            return std::nullopt;
         const std::string_view lengthText = bytes.substr(space + 1, lineEnd - space - 1);
         if (!isValidKey(key) || record.get(key) || lengthText.size() > kMaxLengthDigits) {
             return std::nullopt;
         }
         const auto length = parseDecimal(lengthText);
-        if (!length || *length < 0) return std::nullopt;
+        if (!length || *length < 0)
+            return std::nullopt;
         const std::size_t valueStart = lineEnd + 1;
         const auto valueLength = static_cast<std::size_t>(*length);
         if (bytes.size() - valueStart < valueLength + 1 || bytes[valueStart + valueLength] != '\n') {

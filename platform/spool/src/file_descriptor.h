@@ -13,14 +13,16 @@ public:
     FileDescriptor(FileDescriptor&& other) noexcept : m_fd(other.m_fd) { other.m_fd = -1; }
     FileDescriptor& operator=(FileDescriptor&& other) noexcept {
         if (this != &other) {
-            if (m_fd >= 0) ::close(m_fd);
+            if (m_fd >= 0)
+                ::close(m_fd);
             m_fd = other.m_fd;
             other.m_fd = -1;
         }
         return *this;
     }
     ~FileDescriptor() {
-        if (m_fd >= 0) ::close(m_fd);
+        if (m_fd >= 0)
+            ::close(m_fd);
     }
 
     bool valid() const { return m_fd >= 0; }

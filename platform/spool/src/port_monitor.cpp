@@ -32,9 +32,11 @@ void PortMonitor::cancel() {
 
 int PortMonitor::deliver(std::vector<std::uint8_t>& reply) const {
     PortDefinition port;
-    if (int result = m_store.findPort(m_printer.portName, port)) return result;
+    if (int result = m_store.findPort(m_printer.portName, port))
+        return result;
     const auto target = PortTarget::parse(port.target);
-    if (!target) return EINVAL;
+    if (!target)
+        return EINVAL;
 
     DeliveryPlan plan;
     plan.wantReply = isReadingDocument(m_documentName);
@@ -48,7 +50,8 @@ int PortMonitor::deliver(std::vector<std::uint8_t>& reply) const {
 
 void PortMonitor::finish(int error, const std::vector<std::uint8_t>& reply) {
     std::lock_guard lock(m_mutex);
-    if (m_cancelled) return;
+    if (m_cancelled)
+        return;
     const bool reading = isReadingDocument(m_documentName);
     if (error == 0 && reading && !reply.empty()) {
         error = m_store.writeDataValue(

@@ -10,7 +10,12 @@
 namespace spool {
 
 struct PortTarget {
-    enum class Kind { Device, Tcp, Unix, File };
+    enum class Kind {
+        Device,
+        Tcp,
+        Unix,
+        File
+    };
     Kind kind = Kind::File;
     std::string path;        // Device, Unix, File
     std::string host;        // Tcp

@@ -18,7 +18,8 @@ Printer::Printer(SpoolStore store, PrinterDefinition definition, std::uint32_t a
 
 Printer::~Printer() {
     waitForMonitor();
-    if (m_document) m_store.removeJob(m_document->jobId);  // a document never ended is dropped
+    if (m_document)
+        m_store.removeJob(m_document->jobId);  // a document never ended is dropped
 }
 
 int Printer::currentDefinition(PrinterDefinition& definition) const {
@@ -26,29 +27,37 @@ int Printer::currentDefinition(PrinterDefinition& definition) const {
 }
 
 int Printer::startDocument(const std::string& documentName, std::uint32_t& jobId) {
-    if (!(m_access & PRINTER_ACCESS_USE)) return EACCES;
-    if (m_document) return EINVAL;
+    if (!(m_access & PRINTER_ACCESS_USE))
+        return EACCES;
+    if (m_document)
+        return EINVAL;
     waitForMonitor();
     PrinterDefinition installed;
-    if (int result = currentDefinition(installed)) return result;
+    if (int result = currentDefinition(installed))
+        return result;
     if (isReadingDocument(documentName)) {
-        if (int result = m_store.removeDataValue(name(), replyValueName(name()))) return result;
+        if (int result = m_store.removeDataValue(name(), replyValueName(name())))
+            return result;
     }
-    if (int result = m_store.addJob(JobRecord{name(), documentName, "spooling"}, jobId)) return result;
+    if (int result = m_store.addJob(JobRecord{name(), documentName, "spooling"}, jobId))
+        return result;
     m_document = OpenDocument{jobId, documentName, {}};
     return 0;
 }
 
 int Printer::write(const void* data, std::uint32_t size) {
-    if (!m_document || (!data && size > 0)) return EINVAL;
-    if (size > kMaxDocumentSize - m_document->bytes.size()) return EFBIG;
+    if (!m_document || (!data && size > 0))
+        return EINVAL;
+    if (size > kMaxDocumentSize - m_document->bytes.size())
+        return EFBIG;
     const auto* bytes = static_cast<const std::uint8_t*>(data);
     m_document->bytes.insert(m_document->bytes.end(), bytes, bytes + size);
     return 0;
 }
 
 int Printer::endDocument() {
-    if (!m_document) return EINVAL;
+    if (!m_document)
+        return EINVAL;
     OpenDocument document = std::move(*m_document);
     m_document.reset();
     m_monitor = std::make_shared<PortMonitor>(m_store, m_definition, document.jobId, document.name,
@@ -64,15 +73,19 @@ int Printer::endDocument() {
 }
 
 int Printer::cancelJob(std::uint32_t jobId) {
-    if (m_monitor && m_monitor->jobId() == jobId) m_monitor->cancel();
+    if (m_monitor && m_monitor->jobId() == jobId)
+        m_monitor->cancel();
     JobRecord job;
-    if (m_store.findJob(jobId, job) != 0 || job.printerName != name()) return ENOENT;
-    if (m_document && m_document->jobId == jobId) m_document.reset();
+    if (m_store.findJob(jobId, job) != 0 || job.printerName != name())
+        return ENOENT;
+    if (m_document && m_document->jobId == jobId)
+        m_document.reset();
     return m_store.removeJob(jobId);
 }
 
 void Printer::waitForMonitor() {
-    if (m_monitorThread.joinable()) m_monitorThread.join();
+    if (m_monitorThread.joinable())
+        m_monitorThread.join();
     m_monitor.reset();
 }
 

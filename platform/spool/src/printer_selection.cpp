@@ -7,8 +7,7 @@ std::vector<PrinterDefinition> selectPrinters(std::uint32_t flags, std::string_v
     std::vector<PrinterDefinition> selected;
     for (const auto& printer : installed) {
         const bool local = printer.serverName.empty();
-        if (((flags & PRINTER_ENUM_LOCAL) && local) ||
-            ((flags & PRINTER_ENUM_CONNECTIONS) && !local) ||
+        if (((flags & PRINTER_ENUM_LOCAL) && local) || ((flags & PRINTER_ENUM_CONNECTIONS) && !local) ||
             ((flags & PRINTER_ENUM_NAME) && printer.serverName == name)) {
             selected.push_back(printer);
         }

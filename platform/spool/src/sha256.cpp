@@ -49,7 +49,8 @@ void compressBlock(std::array<std::uint32_t, 8>& state, const std::uint8_t* bloc
         a = t1 + t2;
     }
     const std::array<std::uint32_t, 8> added = {a, b, c, d, e, f, g, h};
-    for (int i = 0; i < 8; ++i) state[i] += added[i];
+    for (int i = 0; i < 8; ++i)
+        state[i] += added[i];
 }
 
 }  // namespace
@@ -59,23 +60,28 @@ std::string sha256Hex(std::string_view bytes) {
                                           0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
     std::size_t whole = bytes.size() / 64 * 64;
-    for (std::size_t offset = 0; offset < whole; offset += 64) compressBlock(state, data + offset);
+    for (std::size_t offset = 0; offset < whole; offset += 64)
+        compressBlock(state, data + offset);
 
     // The tail, the 0x80 marker and the bit length fill one or two last blocks.
     std::array<std::uint8_t, 128> tail{};
     const std::size_t rest = bytes.size() - whole;
-    for (std::size_t i = 0; i < rest; ++i) tail[i] = data[whole + i];
+    for (std::size_t i = 0; i < rest; ++i)
+        tail[i] = data[whole + i];
     tail[rest] = 0x80;
     const std::size_t tailLength = rest < 56 ? 64 : 128;
     const std::uint64_t bitLength = static_cast<std::uint64_t>(bytes.size()) * 8;
-    for (int i = 0; i < 8; ++i) tail[tailLength - 1 - i] = static_cast<std::uint8_t>(bitLength >> (8 * i));
-    for (std::size_t offset = 0; offset < tailLength; offset += 64) compressBlock(state, tail.data() + offset);
+    for (int i = 0; i < 8; ++i)
+        tail[tailLength - 1 - i] = static_cast<std::uint8_t>(bitLength >> (8 * i));
+    for (std::size_t offset = 0; offset < tailLength; offset += 64)
+        compressBlock(state, tail.data() + offset);
 
     static constexpr char kHexDigits[] = "0123456789abcdef";
     std::string hex;
     hex.reserve(64);
     for (std::uint32_t word : state) {
-        for (int shift = 28; shift >= 0; shift -= 4) hex.push_back(kHexDigits[(word >> shift) & 0xf]);
+        for (int shift = 28; shift >= 0; shift -= 4)
+            hex.push_back(kHexDigits[(word >> shift) & 0xf]);
     }
     return hex;
 }

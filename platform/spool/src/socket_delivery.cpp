@@ -4,24 +4,29 @@
 #include "document_delivery.h"
 #include "file_descriptor.h"
 
-#include <cerrno>
-#include <cstring>
 #include <netdb.h>
 #include <poll.h>
-#include <string>
 #include <sys/socket.h>
 #include <sys/un.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
 
 namespace spool {
 namespace {
 
 int connectBefore(int fd, const sockaddr* address, socklen_t length, Deadline deadline) {
-    if (::connect(fd, address, length) == 0) return 0;
-    if (errno != EINPROGRESS && errno != EINTR) return errno;
-    if (int result = waitUntilReady(fd, POLLOUT, deadline)) return result;
+    if (::connect(fd, address, length) == 0)
+        return 0;
+    if (errno != EINPROGRESS && errno != EINTR)
+        return errno;
+    if (int result = waitUntilReady(fd, POLLOUT, deadline))
+        return result;
     int error = 0;
     socklen_t size = sizeof error;
-    if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) != 0) return errno;
+    if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) != 0)
+        return errno;
     return error;
 }
 
@@ -30,8 +35,10 @@ int connectUnix(const PortTarget& target, Deadline deadline, FileDescriptor& soc
     address.sun_family = AF_UNIX;
     std::memcpy(address.sun_path, target.path.data(), target.path.size());  // length checked when parsed
     socketFd = FileDescriptor(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-    if (!socketFd.valid()) return errno;
-    return connectBefore(socketFd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address, deadline);
+    if (!socketFd.valid())
+        return errno;
+    return connectBefore(socketFd.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address,
+                         deadline);
 }
 
 int connectTcp(const PortTarget& target, Deadline deadline, FileDescriptor& socketFd) {
@@ -45,15 +52,15 @@ int connectTcp(const PortTarget& target, Deadline deadline, FileDescriptor& sock
     }
     int result = EHOSTUNREACH;
     for (const addrinfo* address = addresses; address; address = address->ai_next) {
-        socketFd = FileDescriptor(::socket(address->ai_family,
-                                           address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
-                                           address->ai_protocol));
+        socketFd = FileDescriptor(::socket(
+            address->ai_family, address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, address->ai_protocol));
         if (!socketFd.valid()) {
             result = errno;
             continue;
         }
         result = connectBefore(socketFd.get(), address->ai_addr, address->ai_addrlen, deadline);
-        if (result == 0) break;
+        if (result == 0)
+            break;
     }
     ::freeaddrinfo(addresses);
     return result;
@@ -67,9 +74,11 @@ DeliveryOutcome deliverToSocket(const PortTarget& target, const std::vector<std:
     FileDescriptor socketFd;
     outcome.error = target.kind == PortTarget::Kind::Unix ? connectUnix(target, plan.writeDeadline, socketFd)
                                                           : connectTcp(target, plan.writeDeadline, socketFd);
-    if (outcome.error) return outcome;
+    if (outcome.error)
+        return outcome;
     outcome.error = writeAllBefore(socketFd.get(), document.data(), document.size(), plan.writeDeadline);
-    if (outcome.error) return outcome;
+    if (outcome.error)
+        return outcome;
     if (::shutdown(socketFd.get(), SHUT_WR) != 0) {
         outcome.error = errno;
         return outcome;

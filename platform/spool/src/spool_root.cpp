@@ -2,16 +2,17 @@
 
 #include "file_descriptor.h"
 
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
-#include <fcntl.h>
-#include <pwd.h>
 #include <random>
-#include <sys/file.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace spool {
 namespace {
@@ -20,13 +21,16 @@ constexpr const char* kTemporaryPrefix = ".tmp-";
 constexpr const char* kJobCounterFile = "job-counter";
 
 std::filesystem::path homeDirectory() {
-    if (const char* home = std::getenv("HOME"); home && *home) return home;
-    if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) return entry->pw_dir;
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return home;
+    if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir)
+        return entry->pw_dir;
     return {};
 }
 
 int makeDirectory(const std::filesystem::path& path) {
-    if (::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST) return 0;
+    if (::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST)
+        return 0;
     return errno;
 }
 
@@ -35,9 +39,11 @@ int readWhole(int fd, std::string& bytes) {
     char buffer[8192];
     for (;;) {
         const ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count == 0) return 0;
+        if (count == 0)
+            return 0;
         if (count < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return errno;
         }
         bytes.append(buffer, static_cast<std::size_t>(count));
@@ -48,7 +54,8 @@ int writeWhole(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t count = ::write(fd, bytes.data(), bytes.size());
         if (count < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             return errno;
         }
         bytes.remove_prefix(static_cast<std::size_t>(count));
@@ -61,62 +68,79 @@ int writeWhole(int fd, std::string_view bytes) {
 SpoolRoot::SpoolRoot(std::filesystem::path directory) : m_directory(std::move(directory)) {}
 
 SpoolRoot SpoolRoot::fromEnvironment() {
-    if (const char* root = std::getenv("TGSPOOL_ROOT"); root && *root) return SpoolRoot(root);
+    if (const char* root = std::getenv("TGSPOOL_ROOT"); root && *root)
+        return SpoolRoot(root);
     if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state == '/') {
         return SpoolRoot(std::filesystem::path(state) / "tgspool");
     }
     const auto home = homeDirectory();
-    if (home.empty()) return SpoolRoot({});
+    if (home.empty())
+        return SpoolRoot({});
     return SpoolRoot(home / ".local" / "state" / "tgspool");
 }
 
 std::filesystem::path SpoolRoot::folderPath(EntryFolder folder) const {
     switch (folder) {
-    case EntryFolder::Ports: return m_directory / "ports";
-    case EntryFolder::Printers: return m_directory / "printers";
-    case EntryFolder::Jobs: return m_directory / "jobs";
-    case EntryFolder::Data: return m_directory / "data";
+        case EntryFolder::Ports:
+            return m_directory / "ports";
+        case EntryFolder::Printers:
+            return m_directory / "printers";
+        case EntryFolder::Jobs:
+            return m_directory / "jobs";
+        case EntryFolder::Data:
+            return m_directory / "data";
     }
     return {};
 }
 
 int SpoolRoot::ensureFolder(EntryFolder folder) const {
-    if (m_directory.empty()) return ENOENT;
+    if (m_directory.empty())
+        return ENOENT;
     std::error_code error;
-    if (m_directory.has_parent_path()) std::filesystem::create_directories(m_directory.parent_path(), error);
-    if (error) return error.value();
-    if (int result = makeDirectory(m_directory)) return result;
+    if (m_directory.has_parent_path())
+        std::filesystem::create_directories(m_directory.parent_path(), error);
+    if (error)
+        return error.value();
+    if (int result = makeDirectory(m_directory))
+        return result;
     return makeDirectory(folderPath(folder));
 }
 
 int SpoolRoot::readEntry(EntryFolder folder, std::string_view key, std::string& bytes) const {
-    if (m_directory.empty()) return ENOENT;
+    if (m_directory.empty())
+        return ENOENT;
     FileDescriptor file(::open((folderPath(folder) / key).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
-    if (!file.valid()) return errno;
+    if (!file.valid())
+        return errno;
     return readWhole(file.get(), bytes);
 }
 
 int SpoolRoot::writeTemporary(EntryFolder folder, std::string_view bytes,
                               std::filesystem::path& temporary) const {
-    if (int result = ensureFolder(folder)) return result;
+    if (int result = ensureFolder(folder))
+        return result;
     // The process id, a random tag and a sequence keep temporary names apart
     // even when two copies of this code run in one process (a program and
     // the link library it loads).
     static const unsigned tag = std::random_device{}();
     static std::atomic<unsigned> sequence{0};
-    temporary = folderPath(folder) / (kTemporaryPrefix + std::to_string(::getpid()) + "-" + std::to_string(tag) +
-                                      "-" + std::to_string(sequence.fetch_add(1)));
+    temporary = folderPath(folder) / (kTemporaryPrefix + std::to_string(::getpid()) + "-" +
+                                      std::to_string(tag) + "-" + std::to_string(sequence.fetch_add(1)));
     FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
-    if (!file.valid()) return errno;
+    if (!file.valid())
+        return errno;
     int result = writeWhole(file.get(), bytes);
-    if (result == 0 && file.close() != 0) result = errno;
-    if (result != 0) ::unlink(temporary.c_str());
+    if (result == 0 && file.close() != 0)
+        result = errno;
+    if (result != 0)
+        ::unlink(temporary.c_str());
     return result;
 }
 
 int SpoolRoot::writeEntry(EntryFolder folder, std::string_view key, std::string_view bytes) const {
     std::filesystem::path temporary;
-    if (int result = writeTemporary(folder, bytes, temporary)) return result;
+    if (int result = writeTemporary(folder, bytes, temporary))
+        return result;
     if (::rename(temporary.c_str(), (folderPath(folder) / key).c_str()) != 0) {
         const int result = errno;
         ::unlink(temporary.c_str());
@@ -127,45 +151,55 @@ int SpoolRoot::writeEntry(EntryFolder folder, std::string_view key, std::string_
 
 int SpoolRoot::createEntry(EntryFolder folder, std::string_view key, std::string_view bytes) const {
     std::filesystem::path temporary;
-    if (int result = writeTemporary(folder, bytes, temporary)) return result;
+    if (int result = writeTemporary(folder, bytes, temporary))
+        return result;
     const int result = ::link(temporary.c_str(), (folderPath(folder) / key).c_str()) == 0 ? 0 : errno;
     ::unlink(temporary.c_str());
     return result;
 }
 
 int SpoolRoot::removeEntry(EntryFolder folder, std::string_view key) const {
-    if (m_directory.empty()) return ENOENT;
+    if (m_directory.empty())
+        return ENOENT;
     return ::unlink((folderPath(folder) / key).c_str()) == 0 ? 0 : errno;
 }
 
 int SpoolRoot::listEntries(EntryFolder folder, std::vector<std::string>& keys) const {
     keys.clear();
-    if (m_directory.empty()) return 0;
+    if (m_directory.empty())
+        return 0;
     std::error_code error;
     std::filesystem::directory_iterator entries(folderPath(folder), error);
-    if (error) return error == std::errc::no_such_file_or_directory ? 0 : error.value();
+    if (error)
+        return error == std::errc::no_such_file_or_directory ? 0 : error.value();
     for (const auto& entry : entries) {
         std::string name = entry.path().filename().string();
-        if (!name.starts_with('.')) keys.push_back(std::move(name));
+        if (!name.starts_with('.'))
+            keys.push_back(std::move(name));
     }
     return 0;
 }
 
 int SpoolRoot::nextJobNumber(std::uint32_t& number) const {
-    if (int result = ensureFolder(EntryFolder::Jobs)) return result;
-    FileDescriptor counter(::open((m_directory / kJobCounterFile).c_str(),
-                                  O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644));
-    if (!counter.valid()) return errno;
+    if (int result = ensureFolder(EntryFolder::Jobs))
+        return result;
+    FileDescriptor counter(
+        ::open((m_directory / kJobCounterFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644));
+    if (!counter.valid())
+        return errno;
     while (::flock(counter.get(), LOCK_EX) != 0) {
-        if (errno != EINTR) return errno;
+        if (errno != EINTR)
+            return errno;
     }
     std::string text;
-    if (int result = readWhole(counter.get(), text)) return result;
+    if (int result = readWhole(counter.get(), text))
+        return result;
     std::uint32_t last = 0;
     std::from_chars(text.data(), text.data() + text.size(), last);
     number = last == UINT32_MAX ? 1 : last + 1;
     const std::string next = std::to_string(number);
-    if (::ftruncate(counter.get(), 0) != 0 || ::lseek(counter.get(), 0, SEEK_SET) != 0) return errno;
+    if (::ftruncate(counter.get(), 0) != 0 || ::lseek(counter.get(), 0, SEEK_SET) != 0)
+        return errno;
     return writeWhole(counter.get(), next);  // the lock goes with the descriptor
 }
 

@@ -13,7 +13,12 @@
 
 namespace spool {
 
-enum class EntryFolder { Ports, Printers, Jobs, Data };
+enum class EntryFolder {
+    Ports,
+    Printers,
+    Jobs,
+    Data
+};
 
 class SpoolRoot {
 public:

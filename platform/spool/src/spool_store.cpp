@@ -31,7 +31,8 @@ std::string jobKey(std::uint32_t jobId) {
 std::optional<std::uint32_t> parseJobKey(std::string_view key) {
     std::uint32_t jobId = 0;
     auto [stop, error] = std::from_chars(key.data(), key.data() + key.size(), jobId);
-    if (error != std::errc{} || stop != key.data() + key.size() || jobId == 0) return std::nullopt;
+    if (error != std::errc{} || stop != key.data() + key.size() || jobId == 0)
+        return std::nullopt;
     return jobId;
 }
 
@@ -47,17 +48,21 @@ SpoolStore::SpoolStore(SpoolRoot root) : m_root(std::move(root)) {}
 template <typename Decoded, typename Decoder>
 int SpoolStore::readRecord(EntryFolder folder, std::string_view key, Decoder decoder, Decoded& out) const {
     std::string bytes;
-    if (int result = m_root.readEntry(folder, key, bytes)) return result;
+    if (int result = m_root.readEntry(folder, key, bytes))
+        return result;
     const auto record = FieldRecord::decode(bytes);
-    if (!record) return EBADMSG;
+    if (!record)
+        return EBADMSG;
     auto decoded = decoder(*record);
-    if (!decoded) return EBADMSG;
+    if (!decoded)
+        return EBADMSG;
     out = std::move(*decoded);
     return 0;
 }
 
 int SpoolStore::findPort(std::string_view name, PortDefinition& port) const {
-    if (int result = readRecord(EntryFolder::Ports, nameKey(name), decodePort, port)) return result;
+    if (int result = readRecord(EntryFolder::Ports, nameKey(name), decodePort, port))
+        return result;
     return port.name == name ? 0 : ENOENT;
 }
 
@@ -67,9 +72,11 @@ int SpoolStore::addPort(const PortDefinition& port) const {
 
 int SpoolStore::removePort(std::string_view name) const {
     PortDefinition port;
-    if (int result = findPort(name, port)) return result;
+    if (int result = findPort(name, port))
+        return result;
     std::vector<PrinterDefinition> printers;
-    if (int result = listPrinters(printers)) return result;
+    if (int result = listPrinters(printers))
+        return result;
     if (std::any_of(printers.begin(), printers.end(),
                     [&](const PrinterDefinition& printer) { return printer.portName == name; })) {
         return EBUSY;
@@ -80,36 +87,42 @@ int SpoolStore::removePort(std::string_view name) const {
 int SpoolStore::listPorts(std::vector<PortDefinition>& ports) const {
     ports.clear();
     std::vector<std::string> keys;
-    if (int result = m_root.listEntries(EntryFolder::Ports, keys)) return result;
+    if (int result = m_root.listEntries(EntryFolder::Ports, keys))
+        return result;
     for (const auto& key : keys) {
         PortDefinition port;
-        if (readRecord(EntryFolder::Ports, key, decodePort, port) == 0) ports.push_back(std::move(port));
+        if (readRecord(EntryFolder::Ports, key, decodePort, port) == 0)
+            ports.push_back(std::move(port));
     }
     sortByName(ports);
     return 0;
 }
 
 int SpoolStore::findPrinter(std::string_view name, PrinterDefinition& printer) const {
-    if (int result = readRecord(EntryFolder::Printers, nameKey(name), decodePrinter, printer)) return result;
+    if (int result = readRecord(EntryFolder::Printers, nameKey(name), decodePrinter, printer))
+        return result;
     return printer.name == name ? 0 : ENOENT;
 }
 
 int SpoolStore::addPrinter(const PrinterDefinition& printer) const {
     PortDefinition port;
-    if (int result = findPort(printer.portName, port)) return result;
-    return m_root.createEntry(EntryFolder::Printers, nameKey(printer.name),
-                              encodePrinter(printer).encode());
+    if (int result = findPort(printer.portName, port))
+        return result;
+    return m_root.createEntry(EntryFolder::Printers, nameKey(printer.name), encodePrinter(printer).encode());
 }
 
 int SpoolStore::removePrinter(std::string_view name) const {
     PrinterDefinition printer;
-    if (int result = findPrinter(name, printer)) return result;
-    if (int result = m_root.removeEntry(EntryFolder::Printers, nameKey(name))) return result;
+    if (int result = findPrinter(name, printer))
+        return result;
+    if (int result = m_root.removeEntry(EntryFolder::Printers, nameKey(name)))
+        return result;
 
     std::vector<std::pair<std::uint32_t, JobRecord>> jobs;
     listJobs(jobs);
     for (const auto& [jobId, job] : jobs) {
-        if (job.printerName == name) removeJob(jobId);
+        if (job.printerName == name)
+            removeJob(jobId);
     }
     std::vector<std::string> keys;
     m_root.listEntries(EntryFolder::Data, keys);
@@ -125,7 +138,8 @@ int SpoolStore::removePrinter(std::string_view name) const {
 int SpoolStore::listPrinters(std::vector<PrinterDefinition>& printers) const {
     printers.clear();
     std::vector<std::string> keys;
-    if (int result = m_root.listEntries(EntryFolder::Printers, keys)) return result;
+    if (int result = m_root.listEntries(EntryFolder::Printers, keys))
+        return result;
     for (const auto& key : keys) {
         PrinterDefinition printer;
         if (readRecord(EntryFolder::Printers, key, decodePrinter, printer) == 0) {
@@ -139,9 +153,11 @@ int SpoolStore::listPrinters(std::vector<PrinterDefinition>& printers) const {
 int SpoolStore::addJob(const JobRecord& job, std::uint32_t& jobId) const {
     const std::string bytes = encodeJob(job).encode();
     for (int attempt = 0; attempt < kJobNumberAttempts; ++attempt) {
-        if (int result = m_root.nextJobNumber(jobId)) return result;
+        if (int result = m_root.nextJobNumber(jobId))
+            return result;
         const int result = m_root.createEntry(EntryFolder::Jobs, jobKey(jobId), bytes);
-        if (result != EEXIST) return result;
+        if (result != EEXIST)
+            return result;
     }
     return EAGAIN;
 }
@@ -161,11 +177,13 @@ int SpoolStore::removeJob(std::uint32_t jobId) const {
 int SpoolStore::listJobs(std::vector<std::pair<std::uint32_t, JobRecord>>& jobs) const {
     jobs.clear();
     std::vector<std::string> keys;
-    if (int result = m_root.listEntries(EntryFolder::Jobs, keys)) return result;
+    if (int result = m_root.listEntries(EntryFolder::Jobs, keys))
+        return result;
     for (const auto& key : keys) {
         const auto jobId = parseJobKey(key);
         JobRecord job;
-        if (jobId && findJob(*jobId, job) == 0) jobs.emplace_back(*jobId, std::move(job));
+        if (jobId && findJob(*jobId, job) == 0)
+            jobs.emplace_back(*jobId, std::move(job));
     }
     std::sort(jobs.begin(), jobs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     return 0;
@@ -174,11 +192,12 @@ int SpoolStore::listJobs(std::vector<std::pair<std::uint32_t, JobRecord>>& jobs)
 int SpoolStore::readDataValue(std::string_view printerName, std::string_view valueName,
                               std::vector<std::uint8_t>& bytes) const {
     DataValueRecord value;
-    if (int result = readRecord(EntryFolder::Data, dataValueKey(printerName, valueName),
-                                decodeDataValue, value)) {
+    if (int result =
+            readRecord(EntryFolder::Data, dataValueKey(printerName, valueName), decodeDataValue, value)) {
         return result;
     }
-    if (value.printerName != printerName || value.valueName != valueName) return ENOENT;
+    if (value.printerName != printerName || value.valueName != valueName)
+        return ENOENT;
     bytes = std::move(value.bytes);
     return 0;
 }

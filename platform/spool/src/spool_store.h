@@ -19,7 +19,6 @@ class SpoolStore {
 public:
     explicit SpoolStore(SpoolRoot root);
 
-
     int findPort(std::string_view name, PortDefinition& port) const;
     int addPort(const PortDefinition& port) const;
     int removePort(std::string_view name) const;

@@ -20,7 +20,8 @@ constexpr std::uint32_t kBinaryValueType = 3;
 // Ends a call: records the error (if any) for the caller and traces the call.
 bool finishCall(std::string_view call, std::string_view printerName, std::string_view detail, int error) {
     traceCall(call, printerName, detail, error);
-    if (error) setLastError(error);
+    if (error)
+        setLastError(error);
     return error == 0;
 }
 
@@ -31,7 +32,8 @@ bool enumeratePrinters(std::string_view call, std::uint32_t flags, std::string_v
     std::vector<PrinterDefinition> installed;
     const int error = SpoolStore(SpoolRoot::fromEnvironment()).listPrinters(installed);
     if (error == 0) {
-        for (const auto& printer : selectPrinters(flags, name, installed)) printers.push_back(makeView(printer));
+        for (const auto& printer : selectPrinters(flags, name, installed))
+            printers.push_back(makeView(printer));
     }
     return finishCall(call, name, "flags " + std::to_string(flags), error);
 }
@@ -54,13 +56,15 @@ bool EnumPorts(std::vector<PortInfo2>& ports) {
     ports.clear();
     std::vector<PortDefinition> installed;
     const int error = SpoolStore(SpoolRoot::fromEnvironment()).listPorts(installed);
-    for (const auto& port : installed) ports.push_back(PortInfo2{port.name, port.description});
+    for (const auto& port : installed)
+        ports.push_back(PortInfo2{port.name, port.description});
     return finishCall("EnumPorts", "", "", error);
 }
 
 bool OpenPrinter(std::string_view printerName, PrinterHandle* printer, const PrinterDefaults& defaults) {
     const std::string detail = "access " + std::to_string(defaults.desiredAccess);
-    if (!printer) return finishCall("OpenPrinter", printerName, detail, EINVAL);
+    if (!printer)
+        return finishCall("OpenPrinter", printerName, detail, EINVAL);
     *printer = nullptr;
     if (defaults.desiredAccess == 0 || (defaults.desiredAccess & ~PRINTER_ALL_ACCESS)) {
         return finishCall("OpenPrinter", printerName, detail, EINVAL);
@@ -75,10 +79,12 @@ bool OpenPrinter(std::string_view printerName, PrinterHandle* printer, const Pri
 }
 
 bool GetPrinter(PrinterHandle printer, PrinterInfo2& info) {
-    if (!printer) return finishCall("GetPrinter", "", "level 2", EBADF);
+    if (!printer)
+        return finishCall("GetPrinter", "", "level 2", EBADF);
     PrinterDefinition definition;
     const int error = printer->currentDefinition(definition);
-    if (error == 0) info = levelTwoView(definition);
+    if (error == 0)
+        info = levelTwoView(definition);
     return finishCall("GetPrinter", printer->name(), "level 2", error);
 }
 
@@ -94,15 +100,19 @@ std::uint32_t StartDocPrinter(PrinterHandle printer, const DocInfo1& document) {
 }
 
 bool WritePrinter(PrinterHandle printer, const void* data, std::uint32_t size, std::uint32_t* written) {
-    if (written) *written = 0;
-    if (!printer || !written) return finishCall("WritePrinter", "", "", printer ? EINVAL : EBADF);
+    if (written)
+        *written = 0;
+    if (!printer || !written)
+        return finishCall("WritePrinter", "", "", printer ? EINVAL : EBADF);
     const int error = printer->write(data, size);
-    if (error == 0) *written = size;
+    if (error == 0)
+        *written = size;
     return finishCall("WritePrinter", printer->name(), std::to_string(size) + " bytes", error);
 }
 
 bool EndDocPrinter(PrinterHandle printer) {
-    if (!printer) return finishCall("EndDocPrinter", "", "", EBADF);
+    if (!printer)
+        return finishCall("EndDocPrinter", "", "", EBADF);
     return finishCall("EndDocPrinter", printer->name(), "", printer->endDocument());
 }
 
@@ -114,10 +124,12 @@ std::uint32_t GetPrinterData(PrinterHandle printer, std::string_view valueName, 
     }
     std::vector<std::uint8_t> value;
     int error = printer->store().readDataValue(printer->name(), valueName, value);
-    if (error == EBADMSG) error = ENOENT;  // a damaged value is no value
+    if (error == EBADMSG)
+        error = ENOENT;  // a damaged value is no value
     if (error == 0) {
         *needed = static_cast<std::uint32_t>(value.size());
-        if (type) *type = kBinaryValueType;
+        if (type)
+            *type = kBinaryValueType;
         if (value.size() > size || (!data && !value.empty())) {
             error = ERANGE;
         } else if (!value.empty()) {
@@ -130,13 +142,16 @@ std::uint32_t GetPrinterData(PrinterHandle printer, std::string_view valueName, 
 
 bool SetJob(PrinterHandle printer, std::uint32_t jobId, std::uint32_t command) {
     const std::string detail = "job " + std::to_string(jobId) + " command " + std::to_string(command);
-    if (!printer) return finishCall("SetJob", "", detail, EBADF);
-    if (command != JOB_CONTROL_CANCEL) return finishCall("SetJob", printer->name(), detail, EINVAL);
+    if (!printer)
+        return finishCall("SetJob", "", detail, EBADF);
+    if (command != JOB_CONTROL_CANCEL)
+        return finishCall("SetJob", printer->name(), detail, EINVAL);
     return finishCall("SetJob", printer->name(), detail, printer->cancelJob(jobId));
 }
 
 bool ClosePrinter(PrinterHandle printer) {
-    if (!printer) return finishCall("ClosePrinter", "", "", EBADF);
+    if (!printer)
+        return finishCall("ClosePrinter", "", "", EBADF);
     const std::string name = printer->name();
     delete printer;
     return finishCall("ClosePrinter", name, "", 0);

@@ -16,7 +16,8 @@ std::optional<PortDefinition> decodePort(const FieldRecord& record) {
     auto name = record.get("name");
     auto description = record.get("description");
     auto target = record.get("target");
-    if (!name || !description || !target) return std::nullopt;
+    if (!name || !description || !target)
+        return std::nullopt;
     return PortDefinition{*name, *description, *target};
 }
 
@@ -68,7 +69,8 @@ std::optional<JobRecord> decodeJob(const FieldRecord& record) {
     auto printer = record.get("printer");
     auto document = record.get("document");
     auto state = record.get("state");
-    if (!printer || !document || !state) return std::nullopt;
+    if (!printer || !document || !state)
+        return std::nullopt;
     return JobRecord{*printer, *document, *state};
 }
 
@@ -84,7 +86,8 @@ std::optional<DataValueRecord> decodeDataValue(const FieldRecord& record) {
     auto printer = record.get("printer");
     auto valueName = record.get("value");
     auto bytes = record.get("bytes");
-    if (!printer || !valueName || !bytes) return std::nullopt;
+    if (!printer || !valueName || !bytes)
+        return std::nullopt;
     return DataValueRecord{*printer, *valueName, std::vector<std::uint8_t>(bytes->begin(), bytes->end())};
 }
 

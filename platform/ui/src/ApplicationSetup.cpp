@@ -1,22 +1,22 @@
 #include "ui/ApplicationSetup.h"
 
+#include "ui/FontMapping.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include "ui/FontMapping.h"
-
 namespace ui {
 
 bool setUpApplication(QApplication& app) {
-  app.setFont(dialogFont({"ＭＳ Ｐゴシック", 9}));
-  auto* translator = new QTranslator(&app);
-  if (!translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    delete translator;
-    return false;
-  }
-  QApplication::installTranslator(translator);
-  return true;
+    app.setFont(dialogFont({"ＭＳ Ｐゴシック", 9}));
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    QApplication::installTranslator(translator);
+    return true;
 }
 
 }  // namespace ui

@@ -1,9 +1,5 @@
 #include "ui/Dialog.h"
 
-#include <QApplication>
-#include <QLineEdit>
-#include <QPushButton>
-
 #include "ControlText.h"
 #include "DialogWindow.h"
 #include "ui/DataExchange.h"
@@ -11,27 +7,31 @@
 #include "ui/TemplateRegistry.h"
 #include "ui/UiScript.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
 namespace ui {
 namespace {
 
 // Destroys a modal dialog's window when DoModal leaves, also by an exception.
 class WindowCloser {
- public:
-  explicit WindowCloser(Dialog& dialog) : m_dialog(dialog) {}
-  ~WindowCloser() { m_dialog.DestroyWindow(); }
-  WindowCloser(const WindowCloser&) = delete;
-  WindowCloser& operator=(const WindowCloser&) = delete;
+public:
+    explicit WindowCloser(Dialog& dialog) : m_dialog(dialog) {}
+    ~WindowCloser() { m_dialog.DestroyWindow(); }
+    WindowCloser(const WindowCloser&) = delete;
+    WindowCloser& operator=(const WindowCloser&) = delete;
 
- private:
-  Dialog& m_dialog;
+private:
+    Dialog& m_dialog;
 };
 
 void rethrowHeldExit() {
-  if (UiScript* script = UiScript::active()) {
-    if (const auto held = script->takeHeldExit()) {
-      throw *held;
+    if (UiScript* script = UiScript::active()) {
+        if (const auto held = script->takeHeldExit()) {
+            throw *held;
+        }
     }
-  }
 }
 
 }  // namespace
@@ -42,215 +42,217 @@ Dialog::Dialog(const DialogTemplate& dialogTemplate)
     : m_template(&dialogTemplate), m_templateId(dialogTemplate.id) {}
 
 Dialog::~Dialog() {
-  DestroyWindow();
+    DestroyWindow();
 }
 
 const DialogTemplate* Dialog::dialogTemplate() const {
-  return m_template != nullptr ? m_template : TemplateRegistry::find(m_templateId);
+    return m_template != nullptr ? m_template : TemplateRegistry::find(m_templateId);
 }
 
 int Dialog::templateId() const {
-  return m_templateId;
+    return m_templateId;
 }
 
 bool Dialog::buildWindow(QWidget* parent, bool child) {
-  DestroyWindow();
-  const DialogTemplate* found = dialogTemplate();
-  if (found == nullptr) {
-    return false;
-  }
-  m_ended = false;
-  m_endResult = 0;
-  m_window = new DialogWindow(*this, *found, parent, child);
-  return true;
+    DestroyWindow();
+    const DialogTemplate* found = dialogTemplate();
+    if (found == nullptr) {
+        return false;
+    }
+    m_ended = false;
+    m_endResult = 0;
+    m_window = new DialogWindow(*this, *found, parent, child);
+    return true;
 }
 
 void Dialog::initialise() {
-  if (OnInitDialog() && m_window) {
-    const auto& controls = dialogTemplate()->controls;
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-      QWidget* control = m_window->controls()[i];
-      if (hasStyle(controls[i].style, Style::TabStop) && control->isEnabled() && control->isVisibleTo(m_window)) {
-        control->setFocus();
-        break;
-      }
+    if (OnInitDialog() && m_window) {
+        const auto& controls = dialogTemplate()->controls;
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            QWidget* control = m_window->controls()[i];
+            if (hasStyle(controls[i].style, Style::TabStop) && control->isEnabled() &&
+                control->isVisibleTo(m_window)) {
+                control->setFocus();
+                break;
+            }
+        }
     }
-  }
-  rethrowHeldExit();
+    rethrowHeldExit();
 }
 
 int Dialog::DoModal() {
-  QWidget* owner = QApplication::activeModalWidget();
-  if (owner == nullptr) {
-    owner = QApplication::activeWindow();
-  }
-  if (!buildWindow(owner, false)) {
-    return -1;
-  }
-  WindowCloser closer(*this);
-  initialise();
-  if (m_ended) {
-    return m_endResult;
-  }
-  if (UiScript* script = UiScript::active()) {
-    const bool driven = script->driveModal(*this);
-    rethrowHeldExit();
-    if (!m_ended) {
-      if (driven) {
-        script->reportFailure("modal dialog " + std::to_string(m_templateId) + " was left open by its script");
-      }
-      m_endResult = IDCANCEL;
+    QWidget* owner = QApplication::activeModalWidget();
+    if (owner == nullptr) {
+        owner = QApplication::activeWindow();
     }
-    return m_endResult;
-  }
-  m_window->exec();
-  return m_ended ? m_endResult : IDCANCEL;
+    if (!buildWindow(owner, false)) {
+        return -1;
+    }
+    WindowCloser closer(*this);
+    initialise();
+    if (m_ended) {
+        return m_endResult;
+    }
+    if (UiScript* script = UiScript::active()) {
+        const bool driven = script->driveModal(*this);
+        rethrowHeldExit();
+        if (!m_ended) {
+            if (driven) {
+                script->reportFailure("modal dialog " + std::to_string(m_templateId) +
+                                      " was left open by its script");
+            }
+            m_endResult = IDCANCEL;
+        }
+        return m_endResult;
+    }
+    m_window->exec();
+    return m_ended ? m_endResult : IDCANCEL;
 }
 
 bool Dialog::Create(QWidget* parent) {
-  if (!buildWindow(parent, true)) {
-    return false;
-  }
-  initialise();
-  return true;
+    if (!buildWindow(parent, true)) {
+        return false;
+    }
+    initialise();
+    return true;
 }
 
 void Dialog::DestroyWindow() {
-  delete m_window.data();
-  m_window = nullptr;
+    delete m_window.data();
+    m_window = nullptr;
 }
 
 void Dialog::EndDialog(int result) {
-  m_ended = true;
-  m_endResult = result;
-  if (m_window) {
-    m_window->done(result);
-  }
+    m_ended = true;
+    m_endResult = result;
+    if (m_window) {
+        m_window->done(result);
+    }
 }
 
 bool Dialog::UpdateData(bool saveAndValidate) {
-  DataExchange dx(*this, saveAndValidate);
-  DoDataExchange(dx);
-  if (dx.failed()) {
-    GotoDlgCtrl(dx.failedControlId());
-    return false;
-  }
-  return true;
+    DataExchange dx(*this, saveAndValidate);
+    DoDataExchange(dx);
+    if (dx.failed()) {
+        GotoDlgCtrl(dx.failedControlId());
+        return false;
+    }
+    return true;
 }
 
 QDialog* Dialog::window() const {
-  return m_window.data();
+    return m_window.data();
 }
 
 QWidget* Dialog::GetDlgItem(int id) const {
-  const DialogTemplate* found = dialogTemplate();
-  if (!m_window || found == nullptr) {
-    return nullptr;
-  }
-  for (std::size_t i = 0; i < found->controls.size(); ++i) {
-    if (found->controls[i].id == id) {
-      return m_window->controls()[i];
+    const DialogTemplate* found = dialogTemplate();
+    if (!m_window || found == nullptr) {
+        return nullptr;
     }
-  }
-  return nullptr;
+    for (std::size_t i = 0; i < found->controls.size(); ++i) {
+        if (found->controls[i].id == id) {
+            return m_window->controls()[i];
+        }
+    }
+    return nullptr;
 }
 
 QWidget* Dialog::controlAt(std::size_t templateIndex) const {
-  if (!m_window || templateIndex >= m_window->controls().size()) {
-    return nullptr;
-  }
-  return m_window->controls()[templateIndex];
+    if (!m_window || templateIndex >= m_window->controls().size()) {
+        return nullptr;
+    }
+    return m_window->controls()[templateIndex];
 }
 
 void Dialog::SetDlgItemText(int id, const std::string& text) {
-  if (QWidget* control = GetDlgItem(id)) {
-    setControlText(control, text);
-  }
+    if (QWidget* control = GetDlgItem(id)) {
+        setControlText(control, text);
+    }
 }
 
 std::string Dialog::GetDlgItemText(int id) const {
-  return controlText(GetDlgItem(id));
+    return controlText(GetDlgItem(id));
 }
 
 void Dialog::GotoDlgCtrl(int id) {
-  if (QWidget* control = GetDlgItem(id)) {
-    control->setFocus();
-    // As the dialog manager does, an edit field reached this way has its
-    // whole text selected, so that typing replaces it.
-    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-      edit->selectAll();
+    if (QWidget* control = GetDlgItem(id)) {
+        control->setFocus();
+        // As the dialog manager does, an edit field reached this way has its
+        // whole text selected, so that typing replaces it.
+        if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            edit->selectAll();
+        }
     }
-  }
 }
 
 DialogBaseUnits Dialog::baseUnits() const {
-  if (m_window) {
-    return m_window->baseUnits();
-  }
-  const DialogTemplate* found = dialogTemplate();
-  return found != nullptr ? baseUnitsOf(dialogFont(found->font)) : DialogBaseUnits{};
+    if (m_window) {
+        return m_window->baseUnits();
+    }
+    const DialogTemplate* found = dialogTemplate();
+    return found != nullptr ? baseUnitsOf(dialogFont(found->font)) : DialogBaseUnits{};
 }
 
 PixelRect Dialog::MapDialogRect(const DialogRect& rect) const {
-  return toPixels(rect.x, rect.y, rect.cx, rect.cy, baseUnits());
+    return toPixels(rect.x, rect.y, rect.cx, rect.cy, baseUnits());
 }
 
 bool Dialog::OnInitDialog() {
-  UpdateData(false);
-  return true;
+    UpdateData(false);
+    return true;
 }
 
 void Dialog::OnOK() {
-  if (UpdateData(true)) {
-    EndDialog(IDOK);
-  }
+    if (UpdateData(true)) {
+        EndDialog(IDOK);
+    }
 }
 
 void Dialog::OnCancel() {
-  EndDialog(IDCANCEL);
+    EndDialog(IDCANCEL);
 }
 
 void Dialog::OnNotify(int controlId, Notification notification) {
-  if (notification != Notification::Clicked) {
-    return;
-  }
-  if (controlId == IDOK) {
-    OnOK();
-  } else if (controlId == IDCANCEL) {
-    OnCancel();
-  }
+    if (notification != Notification::Clicked) {
+        return;
+    }
+    if (controlId == IDOK) {
+        OnOK();
+    } else if (controlId == IDCANCEL) {
+        OnCancel();
+    }
 }
 
 void Dialog::DoDataExchange(DataExchange& /*dx*/) {}
 
 void Dialog::dispatchNotification(int controlId, Notification notification) {
-  // Runs inside a toolkit signal: an exception must not unwind through it.
-  // Under a script, ExitProcess throws; the exit is held until the modal
-  // dialog around this returns to its caller.
-  try {
-    OnNotify(controlId, notification);
-  } catch (const ProcessExit& exit) {
-    if (UiScript* script = UiScript::active()) {
-      script->holdExit(exit);
+    // Runs inside a toolkit signal: an exception must not unwind through it.
+    // Under a script, ExitProcess throws; the exit is held until the modal
+    // dialog around this returns to its caller.
+    try {
+        OnNotify(controlId, notification);
+    } catch (const ProcessExit& exit) {
+        if (UiScript* script = UiScript::active()) {
+            script->holdExit(exit);
+        }
     }
-  }
 }
 
 void Dialog::activateDefault() {
-  if (auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
-      focused != nullptr && focused->window() == m_window) {
-    focused->click();
-    return;
-  }
-  for (QWidget* control : m_window->controls()) {
-    if (auto* button = qobject_cast<QPushButton*>(control); button != nullptr && button->isDefault()) {
-      if (button->isEnabled() && button->isVisibleTo(m_window)) {
-        button->click();
-      }
-      return;
+    if (auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        focused != nullptr && focused->window() == m_window) {
+        focused->click();
+        return;
     }
-  }
-  dispatchNotification(IDOK, Notification::Clicked);
+    for (QWidget* control : m_window->controls()) {
+        if (auto* button = qobject_cast<QPushButton*>(control); button != nullptr && button->isDefault()) {
+            if (button->isEnabled() && button->isVisibleTo(m_window)) {
+                button->click();
+            }
+            return;
+        }
+    }
+    dispatchNotification(IDOK, Notification::Clicked);
 }
 
 }  // namespace ui

@@ -1,5 +1,12 @@
 #include "DialogWindow.h"
 
+#include "ControlFactory.h"
+#include "ui/Dialog.h"
+#include "ui/FontMapping.h"
+#include "ui/IpAddressControl.h"
+#include "ui/RadioGroup.h"
+#include "ui/UpDownControl.h"
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -11,147 +18,150 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
-#include "ControlFactory.h"
-#include "ui/Dialog.h"
-#include "ui/FontMapping.h"
-#include "ui/IpAddressControl.h"
-#include "ui/RadioGroup.h"
-#include "ui/UpDownControl.h"
-
 namespace ui {
 
 DialogWindow::DialogWindow(Dialog& dialog, const DialogTemplate& dialogTemplate, QWidget* parent, bool child)
     : QDialog(parent, child ? Qt::Widget : Qt::Dialog), m_dialog(dialog), m_child(child) {
-  const QFont font = dialogFont(dialogTemplate.font);
-  setFont(font);
-  m_baseUnits = baseUnitsOf(font);
-  const DialogRect& rect = dialogTemplate.rect;
-  const PixelRect size = toPixels(rect.x, rect.y, rect.cx, rect.cy, m_baseUnits);
-  if (child) {
-    setGeometry(size.x, size.y, size.width, size.height);
-  } else {
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (hasStyle(dialogTemplate.style, DialogStyle::MinimizeBox)) {
-      flags |= Qt::WindowMinimizeButtonHint;
+    const QFont font = dialogFont(dialogTemplate.font);
+    setFont(font);
+    m_baseUnits = baseUnitsOf(font);
+    const DialogRect& rect = dialogTemplate.rect;
+    const PixelRect size = toPixels(rect.x, rect.y, rect.cx, rect.cy, m_baseUnits);
+    if (child) {
+        setGeometry(size.x, size.y, size.width, size.height);
+    } else {
+        Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (hasStyle(dialogTemplate.style, DialogStyle::MinimizeBox)) {
+            flags |= Qt::WindowMinimizeButtonHint;
+        }
+        setWindowFlags(flags);
+        setWindowTitle(QString::fromUtf8(dialogTemplate.caption.data(),
+                                         static_cast<qsizetype>(dialogTemplate.caption.size())));
+        setFixedSize(size.width, size.height);
     }
-    setWindowFlags(flags);
-    setWindowTitle(QString::fromUtf8(dialogTemplate.caption.data(),
-                                     static_cast<qsizetype>(dialogTemplate.caption.size())));
-    setFixedSize(size.width, size.height);
-  }
-  m_controls.reserve(dialogTemplate.controls.size());
-  for (const ControlTemplate& control : dialogTemplate.controls) {
-    QWidget* widget = createControl(control, m_baseUnits, this);
-    if (control.kind == ControlKind::GroupBox) {
-      widget->lower();
+    m_controls.reserve(dialogTemplate.controls.size());
+    for (const ControlTemplate& control : dialogTemplate.controls) {
+        QWidget* widget = createControl(control, m_baseUnits, this);
+        if (control.kind == ControlKind::GroupBox) {
+            widget->lower();
+        }
+        m_controls.push_back(widget);
     }
-    m_controls.push_back(widget);
-  }
-  groupRadioButtons(dialogTemplate);
-  attachBuddies(dialogTemplate);
-  chainTabOrder(dialogTemplate);
-  for (std::size_t i = 0; i < m_controls.size(); ++i) {
-    connectNotifications(m_controls[i], dialogTemplate.controls[i].id);
-  }
+    groupRadioButtons(dialogTemplate);
+    attachBuddies(dialogTemplate);
+    chainTabOrder(dialogTemplate);
+    for (std::size_t i = 0; i < m_controls.size(); ++i) {
+        connectNotifications(m_controls[i], dialogTemplate.controls[i].id);
+    }
 }
 
 DialogWindow::~DialogWindow() {
-  // Controls being torn down must not notify a dialog that is going away.
-  for (QWidget* control : m_controls) {
-    disconnect(control, nullptr, this, nullptr);
-  }
+    // Controls being torn down must not notify a dialog that is going away.
+    for (QWidget* control : m_controls) {
+        disconnect(control, nullptr, this, nullptr);
+    }
 }
 
 void DialogWindow::reject() {
-  m_dialog.dispatchNotification(IDCANCEL, Notification::Clicked);
+    m_dialog.dispatchNotification(IDCANCEL, Notification::Clicked);
 }
 
 void DialogWindow::keyPressEvent(QKeyEvent* event) {
-  const int key = event->key();
-  const bool enter = (key == Qt::Key_Return || key == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier;
-  const bool escape = key == Qt::Key_Escape && event->modifiers() == Qt::NoModifier;
-  if (!enter && !escape) {
-    QWidget::keyPressEvent(event);
-    return;
-  }
-  if (m_child) {
-    event->ignore();  // the parent dialog handles its keys
-    return;
-  }
-  if (escape) {
-    m_dialog.dispatchNotification(IDCANCEL, Notification::Clicked);
-  } else {
-    m_dialog.activateDefault();
-  }
+    const int key = event->key();
+    const bool enter =
+        (key == Qt::Key_Return || key == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier;
+    const bool escape = key == Qt::Key_Escape && event->modifiers() == Qt::NoModifier;
+    if (!enter && !escape) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (m_child) {
+        event->ignore();  // the parent dialog handles its keys
+        return;
+    }
+    if (escape) {
+        m_dialog.dispatchNotification(IDCANCEL, Notification::Clicked);
+    } else {
+        m_dialog.activateDefault();
+    }
 }
 
 void DialogWindow::connectNotifications(QWidget* control, int id) {
-  auto notify = [this, id](Notification notification) { m_dialog.dispatchNotification(id, notification); };
-  if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-    connect(button, &QAbstractButton::clicked, this, [notify] { notify(Notification::Clicked); });
-  } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-    connect(edit, &QLineEdit::textChanged, this, [notify] { notify(Notification::TextChanged); });
-  } else if (auto* text = qobject_cast<QPlainTextEdit*>(control)) {
-    connect(text, &QPlainTextEdit::textChanged, this, [notify] { notify(Notification::TextChanged); });
-  } else if (auto* address = qobject_cast<IpAddressControl*>(control)) {
-    connect(address, &IpAddressControl::addressChanged, this, [notify] { notify(Notification::TextChanged); });
-  } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
-    connect(combo, &QComboBox::activated, this, [notify] { notify(Notification::SelectionChanged); });
-  } else if (auto* list = qobject_cast<QTreeWidget*>(control)) {
-    connect(list, &QTreeWidget::itemDoubleClicked, this, [notify] { notify(Notification::DoubleClicked); });
-    connect(list, &QTreeWidget::itemSelectionChanged, this, [notify] { notify(Notification::SelectionChanged); });
-  } else if (auto* tabs = qobject_cast<QTabWidget*>(control)) {
-    connect(tabs, &QTabWidget::currentChanged, this, [notify] { notify(Notification::SelectionChanged); });
-  } else if (auto* upDown = qobject_cast<UpDownControl*>(control)) {
-    connect(upDown, &UpDownControl::positionChanged, this, [notify] { notify(Notification::Scrolled); });
-  }
+    auto notify = [this, id](Notification notification) {
+        m_dialog.dispatchNotification(id, notification);
+    };
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        connect(button, &QAbstractButton::clicked, this, [notify] { notify(Notification::Clicked); });
+    } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        connect(edit, &QLineEdit::textChanged, this, [notify] { notify(Notification::TextChanged); });
+    } else if (auto* text = qobject_cast<QPlainTextEdit*>(control)) {
+        connect(text, &QPlainTextEdit::textChanged, this, [notify] { notify(Notification::TextChanged); });
+    } else if (auto* address = qobject_cast<IpAddressControl*>(control)) {
+        connect(address, &IpAddressControl::addressChanged, this,
+                [notify] { notify(Notification::TextChanged); });
+    } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+        connect(combo, &QComboBox::activated, this, [notify] { notify(Notification::SelectionChanged); });
+    } else if (auto* list = qobject_cast<QTreeWidget*>(control)) {
+        connect(list, &QTreeWidget::itemDoubleClicked, this,
+                [notify] { notify(Notification::DoubleClicked); });
+        connect(list, &QTreeWidget::itemSelectionChanged, this,
+                [notify] { notify(Notification::SelectionChanged); });
+    } else if (auto* tabs = qobject_cast<QTabWidget*>(control)) {
+        connect(tabs, &QTabWidget::currentChanged, this,
+                [notify] { notify(Notification::SelectionChanged); });
+    } else if (auto* upDown = qobject_cast<UpDownControl*>(control)) {
+        connect(upDown, &UpDownControl::positionChanged, this, [notify] { notify(Notification::Scrolled); });
+    }
 }
 
 void DialogWindow::groupRadioButtons(const DialogTemplate& dialogTemplate) {
-  for (const auto& members : radioGroupsOf(dialogTemplate)) {
-    auto* group = new QButtonGroup(this);
-    group->setExclusive(true);
-    for (const std::size_t index : members) {
-      group->addButton(static_cast<QAbstractButton*>(m_controls[index]));
+    for (const auto& members : radioGroupsOf(dialogTemplate)) {
+        auto* group = new QButtonGroup(this);
+        group->setExclusive(true);
+        for (const std::size_t index : members) {
+            group->addButton(static_cast<QAbstractButton*>(m_controls[index]));
+        }
     }
-  }
 }
 
 void DialogWindow::attachBuddies(const DialogTemplate& dialogTemplate) {
-  const auto& controls = dialogTemplate.controls;
-  for (std::size_t i = 0; i < controls.size(); ++i) {
-    if (auto* upDown = qobject_cast<UpDownControl*>(m_controls[i])) {
-      const Style style = controls[i].style;
-      auto* buddy = i > 0 && hasStyle(style, Style::AutoBuddy) ? qobject_cast<QLineEdit*>(m_controls[i - 1]) : nullptr;
-      upDown->setWritesBuddyInteger(hasStyle(style, Style::SetBuddyInt));
-      upDown->setArrowKeys(hasStyle(style, Style::ArrowKeys));
-      if (buddy != nullptr) {
-        upDown->SetBuddy(buddy, hasStyle(style, Style::AlignToBuddy));
-      }
-    } else if (auto* label = qobject_cast<QLabel*>(m_controls[i]); label != nullptr && label->text().contains('&')) {
-      // A mnemonic in a label moves the focus to the next control that can take it.
-      for (std::size_t next = i + 1; next < controls.size(); ++next) {
-        if (m_controls[next]->focusPolicy() != Qt::NoFocus) {
-          label->setBuddy(m_controls[next]);
-          break;
+    const auto& controls = dialogTemplate.controls;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (auto* upDown = qobject_cast<UpDownControl*>(m_controls[i])) {
+            const Style style = controls[i].style;
+            auto* buddy = i > 0 && hasStyle(style, Style::AutoBuddy)
+                              ? qobject_cast<QLineEdit*>(m_controls[i - 1])
+                              : nullptr;
+            upDown->setWritesBuddyInteger(hasStyle(style, Style::SetBuddyInt));
+            upDown->setArrowKeys(hasStyle(style, Style::ArrowKeys));
+            if (buddy != nullptr) {
+                upDown->SetBuddy(buddy, hasStyle(style, Style::AlignToBuddy));
+            }
+        } else if (auto* label = qobject_cast<QLabel*>(m_controls[i]);
+                   label != nullptr && label->text().contains('&')) {
+            // A mnemonic in a label moves the focus to the next control that can take it.
+            for (std::size_t next = i + 1; next < controls.size(); ++next) {
+                if (m_controls[next]->focusPolicy() != Qt::NoFocus) {
+                    label->setBuddy(m_controls[next]);
+                    break;
+                }
+            }
         }
-      }
     }
-  }
 }
 
 void DialogWindow::chainTabOrder(const DialogTemplate& dialogTemplate) {
-  QWidget* previous = nullptr;
-  for (std::size_t i = 0; i < m_controls.size(); ++i) {
-    if (!hasStyle(dialogTemplate.controls[i].style, Style::TabStop)) {
-      continue;
+    QWidget* previous = nullptr;
+    for (std::size_t i = 0; i < m_controls.size(); ++i) {
+        if (!hasStyle(dialogTemplate.controls[i].style, Style::TabStop)) {
+            continue;
+        }
+        if (previous != nullptr) {
+            setTabOrder(previous, m_controls[i]);
+        }
+        previous = m_controls[i];
     }
-    if (previous != nullptr) {
-      setTabOrder(previous, m_controls[i]);
-    }
-    previous = m_controls[i];
-  }
 }
 
 }  // namespace ui

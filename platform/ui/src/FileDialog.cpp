@@ -1,74 +1,74 @@
 #include "ui/FileDialog.h"
 
+#include "ui/DialogResult.h"
+#include "ui/UiScript.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-
-#include "ui/DialogResult.h"
-#include "ui/UiScript.h"
 
 namespace ui {
 namespace {
 
 std::vector<std::string> splitAt(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  std::string::size_type start = 0;
-  while (start <= text.size()) {
-    const auto end = text.find(separator, start);
-    parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    if (end == std::string::npos) {
-      break;
+    std::vector<std::string> parts;
+    std::string::size_type start = 0;
+    while (start <= text.size()) {
+        const auto end = text.find(separator, start);
+        parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) {
+            break;
+        }
+        start = end + 1;
     }
-    start = end + 1;
-  }
-  return parts;
+    return parts;
 }
 
 // The description without a pattern list in parentheses at its end, which the
 // patterns replace (the toolkit reads the patterns from the last parentheses).
 std::string descriptionWithoutPatterns(const std::string& description) {
-  const auto open = description.rfind('(');
-  if (description.empty() || description.back() != ')' || open == std::string::npos) {
-    return description;
-  }
-  auto end = open;
-  while (end > 0 && description[end - 1] == ' ') {
-    --end;
-  }
-  return description.substr(0, end);
+    const auto open = description.rfind('(');
+    if (description.empty() || description.back() != ')' || open == std::string::npos) {
+        return description;
+    }
+    auto end = open;
+    while (end > 0 && description[end - 1] == ' ') {
+        --end;
+    }
+    return description.substr(0, end);
 }
 
 QString toQString(const std::string& text) {
-  return QString::fromStdString(text);
+    return QString::fromStdString(text);
 }
 
 // The folder of a chosen file becomes the current directory; a folder that
 // cannot be entered leaves it as it was.
 void enterFolderOf(const std::string& path) {
-  QDir::setCurrent(QFileInfo(toQString(path)).absolutePath());
+    QDir::setCurrent(QFileInfo(toQString(path)).absolutePath());
 }
 
 }  // namespace
 
 std::vector<std::string> nameFiltersOf(const std::string& filter) {
-  const std::vector<std::string> parts = splitAt(filter, '|');
-  std::vector<std::string> filters;
-  // Entries come in pairs; an empty description ends the list ("||").
-  for (std::size_t i = 0; i + 1 < parts.size() && !parts[i].empty(); i += 2) {
-    std::string patterns;
-    for (const std::string& pattern : splitAt(parts[i + 1], ';')) {
-      if (pattern.empty()) {
-        continue;
-      }
-      patterns += (patterns.empty() ? "" : " ") + (pattern == "*.*" ? std::string("*") : pattern);
+    const std::vector<std::string> parts = splitAt(filter, '|');
+    std::vector<std::string> filters;
+    // Entries come in pairs; an empty description ends the list ("||").
+    for (std::size_t i = 0; i + 1 < parts.size() && !parts[i].empty(); i += 2) {
+        std::string patterns;
+        for (const std::string& pattern : splitAt(parts[i + 1], ';')) {
+            if (pattern.empty()) {
+                continue;
+            }
+            patterns += (patterns.empty() ? "" : " ") + (pattern == "*.*" ? std::string("*") : pattern);
+        }
+        filters.push_back(descriptionWithoutPatterns(parts[i]) + " (" + patterns + ")");
     }
-    filters.push_back(descriptionWithoutPatterns(parts[i]) + " (" + patterns + ")");
-  }
-  return filters;
+    return filters;
 }
 
-FileDialog::FileDialog(bool openFileDialog, std::string defaultExtension, std::string fileName, unsigned flags,
-                       std::string filter)
+FileDialog::FileDialog(bool openFileDialog, std::string defaultExtension, std::string fileName,
+                       unsigned flags, std::string filter)
     : m_open(openFileDialog),
       m_defaultExtension(std::move(defaultExtension)),
       m_fileName(std::move(fileName)),
@@ -76,45 +76,45 @@ FileDialog::FileDialog(bool openFileDialog, std::string defaultExtension, std::s
       m_filter(std::move(filter)) {}
 
 void FileDialog::choosePath(const std::string& path) {
-  m_pathName = path;
-  const QFileInfo chosen(toQString(path));
-  if (!m_defaultExtension.empty() && !chosen.fileName().contains('.')) {
-    m_pathName += "." + m_defaultExtension;
-  }
+    m_pathName = path;
+    const QFileInfo chosen(toQString(path));
+    if (!m_defaultExtension.empty() && !chosen.fileName().contains('.')) {
+        m_pathName += "." + m_defaultExtension;
+    }
 }
 
 int FileDialog::DoModal(QWidget* owner) {
-  if (UiScript* script = UiScript::active()) {
-    const int result = script->answerFileDialog(*this);
-    if (result == IDOK) {
-      enterFolderOf(m_pathName);
+    if (UiScript* script = UiScript::active()) {
+        const int result = script->answerFileDialog(*this);
+        if (result == IDOK) {
+            enterFolderOf(m_pathName);
+        }
+        return result;
     }
-    return result;
-  }
-  QFileDialog dialog(owner);
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
-  dialog.setAcceptMode(m_open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-  dialog.setFileMode(m_open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-  dialog.setOption(QFileDialog::DontConfirmOverwrite, (m_flags & OFN_OVERWRITEPROMPT) == 0);
-  QStringList filters;
-  for (const std::string& nameFilter : nameFiltersOf(m_filter)) {
-    filters << toQString(nameFilter);
-  }
-  dialog.setNameFilters(filters);
-  dialog.setDefaultSuffix(toQString(m_defaultExtension));
-  if (!m_initialDirectory.empty()) {
-    dialog.setDirectory(toQString(m_initialDirectory));
-  }
-  // A name with wildcards only chooses the filter; a plain name is proposed.
-  if (!m_fileName.empty() && m_fileName.find_first_of("*?") == std::string::npos) {
-    dialog.selectFile(toQString(m_fileName));
-  }
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-    return IDCANCEL;
-  }
-  choosePath(dialog.selectedFiles().constFirst().toStdString());
-  enterFolderOf(m_pathName);
-  return IDOK;
+    QFileDialog dialog(owner);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(m_open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(m_open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, (m_flags & OFN_OVERWRITEPROMPT) == 0);
+    QStringList filters;
+    for (const std::string& nameFilter : nameFiltersOf(m_filter)) {
+        filters << toQString(nameFilter);
+    }
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(toQString(m_defaultExtension));
+    if (!m_initialDirectory.empty()) {
+        dialog.setDirectory(toQString(m_initialDirectory));
+    }
+    // A name with wildcards only chooses the filter; a plain name is proposed.
+    if (!m_fileName.empty() && m_fileName.find_first_of("*?") == std::string::npos) {
+        dialog.selectFile(toQString(m_fileName));
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return IDCANCEL;
+    }
+    choosePath(dialog.selectedFiles().constFirst().toStdString());
+    enterFolderOf(m_pathName);
+    return IDOK;
 }
 
 }  // namespace ui

@@ -1,10 +1,10 @@
 #include "ui/FontMapping.h"
 
-#include <array>
-#include <utility>
-
 #include <QFontMetrics>
 #include <QString>
+
+#include <array>
+#include <utility>
 
 namespace ui {
 namespace {
@@ -24,25 +24,26 @@ constexpr int kPointsPerInch = 72;
 }  // namespace
 
 std::string_view mapFontFace(std::string_view face) {
-  for (const auto& [named, installed] : kFaceMap) {
-    if (named == face) {
-      return installed;
+    for (const auto& [named, installed] : kFaceMap) {
+        if (named == face) {
+            return installed;
+        }
     }
-  }
-  return face;
+    return face;
 }
 
 QFont dialogFont(const FontSpec& templateFont) {
-  const std::string_view family = mapFontFace(templateFont.face);
-  QFont font(QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size())));
-  font.setPixelSize(mulDiv(templateFont.pointSize, kDialogDpi, kPointsPerInch));
-  return font;
+    const std::string_view family = mapFontFace(templateFont.face);
+    QFont font(QString::fromUtf8(family.data(), static_cast<qsizetype>(family.size())));
+    font.setPixelSize(mulDiv(templateFont.pointSize, kDialogDpi, kPointsPerInch));
+    return font;
 }
 
 DialogBaseUnits baseUnitsOf(const QFont& font) {
-  const QFontMetrics metrics(font);
-  const int width = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-  return {horizontalBaseUnit(width), metrics.height()};
+    const QFontMetrics metrics(font);
+    const int width =
+        metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return {horizontalBaseUnit(width), metrics.height()};
 }
 
 }  // namespace ui

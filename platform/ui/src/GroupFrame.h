@@ -9,11 +9,11 @@
 namespace ui {
 
 class GroupFrame : public QGroupBox {
- public:
-  GroupFrame(const QString& title, QWidget* parent);
+public:
+    GroupFrame(const QString& title, QWidget* parent);
 
- protected:
-  void paintEvent(QPaintEvent* event) override;
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace ui

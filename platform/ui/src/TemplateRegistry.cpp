@@ -6,19 +6,19 @@ namespace ui {
 namespace {
 
 std::map<int, const DialogTemplate*>& templates() {
-  static std::map<int, const DialogTemplate*> registered;
-  return registered;
+    static std::map<int, const DialogTemplate*> registered;
+    return registered;
 }
 
 }  // namespace
 
 void TemplateRegistry::add(const DialogTemplate& dialogTemplate) {
-  templates()[dialogTemplate.id] = &dialogTemplate;
+    templates()[dialogTemplate.id] = &dialogTemplate;
 }
 
 const DialogTemplate* TemplateRegistry::find(int templateId) {
-  const auto found = templates().find(templateId);
-  return found == templates().end() ? nullptr : found->second;
+    const auto found = templates().find(templateId);
+    return found == templates().end() ? nullptr : found->second;
 }
 
 }  // namespace ui

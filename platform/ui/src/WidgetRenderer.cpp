@@ -6,12 +6,12 @@
 namespace ui {
 
 QImage renderWidget(QWidget& widget) {
-  widget.ensurePolished();
-  return widget.grab().toImage();
+    widget.ensurePolished();
+    return widget.grab().toImage();
 }
 
 bool renderToPng(QWidget& widget, const QString& path) {
-  return renderWidget(widget).save(path, "PNG");
+    return renderWidget(widget).save(path, "PNG");
 }
 
 }  // namespace ui

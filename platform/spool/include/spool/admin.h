@@ -25,7 +25,7 @@ struct PrinterDefinition {
     std::string name;
     std::string serverName;  // empty for a printer of this machine
     std::string driverName;
-    std::string portName;    // must name an installed port
+    std::string portName;  // must name an installed port
     std::uint32_t attributes = 0;
     std::uint32_t status = 0;
     std::int16_t yResolution = 0;

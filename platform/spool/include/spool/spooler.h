@@ -37,9 +37,10 @@ namespace spool {
 // ---- Flags and words, with the values the Windows spooler uses ------------
 
 // EnumPrinters flags.
-inline constexpr std::uint32_t PRINTER_ENUM_LOCAL = 0x00000002;       // printers of this machine
-inline constexpr std::uint32_t PRINTER_ENUM_CONNECTIONS = 0x00000004; // connections to other machines' printers
-inline constexpr std::uint32_t PRINTER_ENUM_NAME = 0x00000008;        // printers of the server `name`
+inline constexpr std::uint32_t PRINTER_ENUM_LOCAL = 0x00000002;  // printers of this machine
+inline constexpr std::uint32_t PRINTER_ENUM_CONNECTIONS =
+    0x00000004;                                                 // connections to other machines' printers
+inline constexpr std::uint32_t PRINTER_ENUM_NAME = 0x00000008;  // printers of the server `name`
 
 // Printer attribute word.
 inline constexpr std::uint32_t PRINTER_ATTRIBUTE_NETWORK = 0x00000010;
@@ -77,7 +78,7 @@ struct PrinterInfo2 {
     std::string printerName;
     std::string portName;
     std::string driverName;
-    DeviceMode devMode;      // the printer's default device mode
+    DeviceMode devMode;  // the printer's default device mode
     std::uint32_t attributes = 0;
     std::uint32_t status = 0;
 };
@@ -124,8 +125,7 @@ bool EnumPorts(std::vector<PortInfo2>& ports);
 // there is none, EINVAL for an unknown access right, EBADMSG for a damaged
 // printer entry, and with the error number of the file access when the spool
 // root cannot be read.
-bool OpenPrinter(std::string_view printerName, PrinterHandle* printer,
-                 const PrinterDefaults& defaults);
+bool OpenPrinter(std::string_view printerName, PrinterHandle* printer, const PrinterDefaults& defaults);
 
 // Level-2 information of an open printer.
 bool GetPrinter(PrinterHandle printer, PrinterInfo2& info);
@@ -137,8 +137,7 @@ bool GetPrinter(PrinterHandle printer, PrinterInfo2& info);
 std::uint32_t StartDocPrinter(PrinterHandle printer, const DocInfo1& document);
 
 // Adds bytes to the started document; *written receives the count taken.
-bool WritePrinter(PrinterHandle printer, const void* data, std::uint32_t size,
-                  std::uint32_t* written);
+bool WritePrinter(PrinterHandle printer, const void* data, std::uint32_t size, std::uint32_t* written);
 
 // Ends the document and hands it to the port monitor, which delivers it to
 // the port's target on its own thread and, for a reading document, publishes
@@ -151,9 +150,8 @@ bool EndDocPrinter(PrinterHandle printer);
 // success, ENOENT when there is no such value, ERANGE when it does not fit
 // (nothing is copied then). *needed receives the value's size; *type, when
 // not null, receives 3 (binary).
-std::uint32_t GetPrinterData(PrinterHandle printer, std::string_view valueName,
-                             std::uint32_t* type, std::uint8_t* data, std::uint32_t size,
-                             std::uint32_t* needed);
+std::uint32_t GetPrinterData(PrinterHandle printer, std::string_view valueName, std::uint32_t* type,
+                             std::uint8_t* data, std::uint32_t size, std::uint32_t* needed);
 
 // Controls a job of this printer. JOB_CONTROL_CANCEL removes it from the
 // queue (and keeps its reply from being published). Fails with ENOENT for a

@@ -14,16 +14,16 @@
 //
 // Threading: the user-interface thread only.
 
-#include <cstddef>
-#include <string>
-
-#include <QDialog>
-#include <QPointer>
-
 #include "ui/DialogResult.h"
 #include "ui/DialogTemplate.h"
 #include "ui/DialogUnits.h"
 #include "ui/Notification.h"
+
+#include <QDialog>
+#include <QPointer>
+
+#include <cstddef>
+#include <string>
 
 namespace ui {
 
@@ -31,95 +31,95 @@ class DataExchange;
 class DialogWindow;
 
 class Dialog {
- public:
-  // Built from the registered template with that id (TemplateRegistry); the
-  // template is looked up when the window is created.
-  explicit Dialog(int templateId);
-  // Built from a template held by the caller.
-  explicit Dialog(const DialogTemplate& dialogTemplate);
-  virtual ~Dialog();
-  Dialog(const Dialog&) = delete;
-  Dialog& operator=(const Dialog&) = delete;
+public:
+    // Built from the registered template with that id (TemplateRegistry); the
+    // template is looked up when the window is created.
+    explicit Dialog(int templateId);
+    // Built from a template held by the caller.
+    explicit Dialog(const DialogTemplate& dialogTemplate);
+    virtual ~Dialog();
+    Dialog(const Dialog&) = delete;
+    Dialog& operator=(const Dialog&) = delete;
 
-  // Shows the dialog modally and returns the code given to EndDialog
-  // (IDOK 1, IDCANCEL 2, ...), or -1 when the window cannot be built (no
-  // template with the id). Goes through the modal seam: under a UiScript the
-  // queued handler drives the dialog instead of the user. If OnInitDialog
-  // already ends the dialog, it never appears and DoModal returns at once.
-  int DoModal();
+    // Shows the dialog modally and returns the code given to EndDialog
+    // (IDOK 1, IDCANCEL 2, ...), or -1 when the window cannot be built (no
+    // template with the id). Goes through the modal seam: under a UiScript the
+    // queued handler drives the dialog instead of the user. If OnInitDialog
+    // already ends the dialog, it never appears and DoModal returns at once.
+    int DoModal();
 
-  // Creates the dialog as a modeless child window of parent, placed at the
-  // template's x, y; runs OnInitDialog. Returns false without a template.
-  bool Create(QWidget* parent);
-  void DestroyWindow();
+    // Creates the dialog as a modeless child window of parent, placed at the
+    // template's x, y; runs OnInitDialog. Returns false without a template.
+    bool Create(QWidget* parent);
+    void DestroyWindow();
 
-  // Ends a modal dialog with the given result once the current handler returns.
-  void EndDialog(int result);
+    // Ends a modal dialog with the given result once the current handler returns.
+    void EndDialog(int result);
 
-  // Runs DoDataExchange: from the controls into the members when
-  // saveAndValidate is true, else from the members into the controls.
-  // Returns false when a field failed to convert; the focus then goes to it.
-  bool UpdateData(bool saveAndValidate = true);
+    // Runs DoDataExchange: from the controls into the members when
+    // saveAndValidate is true, else from the members into the controls.
+    // Returns false when a field failed to convert; the focus then goes to it.
+    bool UpdateData(bool saveAndValidate = true);
 
-  // --- The window and its controls (null / empty while there is no window) ---
-  QDialog* window() const;
-  // The template (looked up by id when built by id); null when none is registered.
-  const DialogTemplate* dialogTemplate() const;
-  int templateId() const;
+    // --- The window and its controls (null / empty while there is no window) ---
+    QDialog* window() const;
+    // The template (looked up by id when built by id); null when none is registered.
+    const DialogTemplate* dialogTemplate() const;
+    int templateId() const;
 
-  // The control with that id (the first, for repeated ids), or nullptr.
-  QWidget* GetDlgItem(int id) const;
-  template <class Control>
-  Control* GetDlgItemAs(int id) const {
-    return dynamic_cast<Control*>(GetDlgItem(id));
-  }
-  // The control made from the template's control at that index, or nullptr.
-  QWidget* controlAt(std::size_t templateIndex) const;
+    // The control with that id (the first, for repeated ids), or nullptr.
+    QWidget* GetDlgItem(int id) const;
+    template <class Control>
+    Control* GetDlgItemAs(int id) const {
+        return dynamic_cast<Control*>(GetDlgItem(id));
+    }
+    // The control made from the template's control at that index, or nullptr.
+    QWidget* controlAt(std::size_t templateIndex) const;
 
-  // Text of a static, edit, button, combo box (selected item) or IP address
-  // control (dotted form), UTF-8; an empty text for others.
-  void SetDlgItemText(int id, const std::string& text);
-  std::string GetDlgItemText(int id) const;
+    // Text of a static, edit, button, combo box (selected item) or IP address
+    // control (dotted form), UTF-8; an empty text for others.
+    void SetDlgItemText(int id, const std::string& text);
+    std::string GetDlgItemText(int id) const;
 
-  // Gives the keyboard focus to the control with that id; the whole text of
-  // an edit field is selected.
-  void GotoDlgCtrl(int id);
+    // Gives the keyboard focus to the control with that id; the whole text of
+    // an edit field is selected.
+    void GotoDlgCtrl(int id);
 
-  // Base units of the dialog's font, and a dialog-unit rectangle in pixels.
-  DialogBaseUnits baseUnits() const;
-  PixelRect MapDialogRect(const DialogRect& rect) const;
+    // Base units of the dialog's font, and a dialog-unit rectangle in pixels.
+    DialogBaseUnits baseUnits() const;
+    PixelRect MapDialogRect(const DialogRect& rect) const;
 
-  // --- Handlers that subclasses override ---
-  // After the window and its controls exist. The base exchanges the members
-  // into the controls; return true to give the focus to the first tab stop.
-  virtual bool OnInitDialog();
-  // The base takes the controls into the members and ends with IDOK if that
-  // succeeded.
-  virtual void OnOK();
-  // The base ends with IDCANCEL.
-  virtual void OnCancel();
-  // Every control notification. The base runs OnOK for a click of IDOK and
-  // OnCancel for a click of IDCANCEL; overrides call it for that routing.
-  virtual void OnNotify(int controlId, Notification notification);
+    // --- Handlers that subclasses override ---
+    // After the window and its controls exist. The base exchanges the members
+    // into the controls; return true to give the focus to the first tab stop.
+    virtual bool OnInitDialog();
+    // The base takes the controls into the members and ends with IDOK if that
+    // succeeded.
+    virtual void OnOK();
+    // The base ends with IDCANCEL.
+    virtual void OnCancel();
+    // Every control notification. The base runs OnOK for a click of IDOK and
+    // OnCancel for a click of IDCANCEL; overrides call it for that routing.
+    virtual void OnNotify(int controlId, Notification notification);
 
- protected:
-  // Binds members to controls; the base exchanges nothing.
-  virtual void DoDataExchange(DataExchange& dx);
+protected:
+    // Binds members to controls; the base exchanges nothing.
+    virtual void DoDataExchange(DataExchange& dx);
 
- private:
-  friend class DialogWindow;
-  bool buildWindow(QWidget* parent, bool child);
-  void initialise();
-  void dispatchNotification(int controlId, Notification notification);
-  void activateDefault();
+private:
+    friend class DialogWindow;
+    bool buildWindow(QWidget* parent, bool child);
+    void initialise();
+    void dispatchNotification(int controlId, Notification notification);
+    void activateDefault();
 
-  const DialogTemplate* m_template = nullptr;
-  int m_templateId = 0;
-  // Owned by this object, or by the parent window it was created in when
-  // that goes first.
-  QPointer<DialogWindow> m_window;
-  int m_endResult = 0;
-  bool m_ended = false;
+    const DialogTemplate* m_template = nullptr;
+    int m_templateId = 0;
+    // Owned by this object, or by the parent window it was created in when
+    // that goes first.
+    QPointer<DialogWindow> m_window;
+    int m_endResult = 0;
+    bool m_ended = false;
 };
 
 }  // namespace ui

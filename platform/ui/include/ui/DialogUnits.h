@@ -8,15 +8,15 @@
 namespace ui {
 
 struct DialogBaseUnits {
-  int x = 0;  // pixels per 4 horizontal dialog units
-  int y = 0;  // pixels per 8 vertical dialog units
+    int x = 0;  // pixels per 4 horizontal dialog units
+    int y = 0;  // pixels per 8 vertical dialog units
 };
 
 struct PixelRect {
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
 };
 
 // number * numerator / denominator rounded half away from zero, computed in

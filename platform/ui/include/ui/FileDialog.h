@@ -8,58 +8,58 @@
 //   dlg.setInitialDirectory(folder);
 //   if (dlg.DoModal() == IDOK) use(dlg.GetPathName());
 
+#include "ui/DialogResult.h"
+
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "ui/DialogResult.h"
 
 class QWidget;
 
 namespace ui {
 
 enum FileDialogFlags : unsigned {
-  OFN_OVERWRITEPROMPT = 0x2,  // saving: ask before replacing an existing file
-  OFN_HIDEREADONLY = 0x4,     // no read-only check box (there is never one here)
+    OFN_OVERWRITEPROMPT = 0x2,  // saving: ask before replacing an existing file
+    OFN_HIDEREADONLY = 0x4,     // no read-only check box (there is never one here)
 };
 
 class FileDialog {
- public:
-  // filter: entries separated by '|', description then patterns (";" between
-  // patterns), ended by "||".
-  FileDialog(bool openFileDialog, std::string defaultExtension, std::string fileName, unsigned flags,
-             std::string filter);
+public:
+    // filter: entries separated by '|', description then patterns (";" between
+    // patterns), ended by "||".
+    FileDialog(bool openFileDialog, std::string defaultExtension, std::string fileName, unsigned flags,
+               std::string filter);
 
-  void setInitialDirectory(std::string directory) { m_initialDirectory = std::move(directory); }
+    void setInitialDirectory(std::string directory) { m_initialDirectory = std::move(directory); }
 
-  // IDOK with a chosen path, or IDCANCEL. As the system dialog does when it
-  // is not told to restore it, a choice makes the chosen file's folder the
-  // process's current directory, so that files named without a folder are
-  // found there from then on.
-  int DoModal(QWidget* owner = nullptr);
-  // The chosen path (UTF-8); when it has no extension and the dialog has a
-  // default extension, "." and that extension are appended.
-  std::string GetPathName() const { return m_pathName; }
+    // IDOK with a chosen path, or IDCANCEL. As the system dialog does when it
+    // is not told to restore it, a choice makes the chosen file's folder the
+    // process's current directory, so that files named without a folder are
+    // found there from then on.
+    int DoModal(QWidget* owner = nullptr);
+    // The chosen path (UTF-8); when it has no extension and the dialog has a
+    // default extension, "." and that extension are appended.
+    std::string GetPathName() const { return m_pathName; }
 
-  bool isOpenDialog() const { return m_open; }
-  const std::string& defaultExtension() const { return m_defaultExtension; }
-  const std::string& fileName() const { return m_fileName; }
-  unsigned flags() const { return m_flags; }
-  const std::string& filter() const { return m_filter; }
-  const std::string& initialDirectory() const { return m_initialDirectory; }
+    bool isOpenDialog() const { return m_open; }
+    const std::string& defaultExtension() const { return m_defaultExtension; }
+    const std::string& fileName() const { return m_fileName; }
+    unsigned flags() const { return m_flags; }
+    const std::string& filter() const { return m_filter; }
+    const std::string& initialDirectory() const { return m_initialDirectory; }
 
-  // Used by the seam: records the path chosen, with the default extension
-  // added as above.
-  void choosePath(const std::string& path);
+    // Used by the seam: records the path chosen, with the default extension
+    // added as above.
+    void choosePath(const std::string& path);
 
- private:
-  bool m_open;
-  std::string m_defaultExtension;
-  std::string m_fileName;
-  unsigned m_flags;
-  std::string m_filter;
-  std::string m_initialDirectory;
-  std::string m_pathName;
+private:
+    bool m_open;
+    std::string m_defaultExtension;
+    std::string m_fileName;
+    unsigned m_flags;
+    std::string m_filter;
+    std::string m_initialDirectory;
+    std::string m_pathName;
 };
 
 // The '|'-separated filter as name filters "description (patterns)" for the

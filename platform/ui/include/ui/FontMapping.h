@@ -2,12 +2,12 @@
 // Dialog fonts: the faces the templates name mapped to fonts installed here,
 // and the base units a font gives for dialog-unit conversion.
 
-#include <string_view>
+#include "ui/DialogTemplate.h"
+#include "ui/DialogUnits.h"
 
 #include <QFont>
 
-#include "ui/DialogTemplate.h"
-#include "ui/DialogUnits.h"
+#include <string_view>
 
 namespace ui {
 

@@ -4,50 +4,50 @@
 // third digit or '.' in a field moves the focus to the next one; Backspace in
 // an empty field goes back to the previous one.
 
+#include <QWidget>
+
 #include <array>
 #include <cstdint>
-
-#include <QWidget>
 
 class QLineEdit;
 
 namespace ui {
 
 class IpAddressControl : public QWidget {
-  Q_OBJECT
+    Q_OBJECT
 
- public:
-  using Octets = std::array<std::uint8_t, 4>;  // first octet first
+public:
+    using Octets = std::array<std::uint8_t, 4>;  // first octet first
 
-  explicit IpAddressControl(QWidget* parent = nullptr);
+    explicit IpAddressControl(QWidget* parent = nullptr);
 
-  // Fills all four fields.
-  void SetAddress(const Octets& octets);
-  // The four fields, an empty field as 0.
-  Octets GetAddress() const;
-  // How many fields hold a number (the answer of the address query).
-  int NonBlankFieldCount() const;
-  // Empties all four fields.
-  void ClearAddress();
-  // True when all four fields are empty.
-  bool IsBlank() const;
-  // Gives the focus to field 0 to 3, its text selected.
-  void SetFieldFocus(int field);
+    // Fills all four fields.
+    void SetAddress(const Octets& octets);
+    // The four fields, an empty field as 0.
+    Octets GetAddress() const;
+    // How many fields hold a number (the answer of the address query).
+    int NonBlankFieldCount() const;
+    // Empties all four fields.
+    void ClearAddress();
+    // True when all four fields are empty.
+    bool IsBlank() const;
+    // Gives the focus to field 0 to 3, its text selected.
+    void SetFieldFocus(int field);
 
-  // One field's editor (0 to 3), for typing into it.
-  QLineEdit* field(int index) const;
+    // One field's editor (0 to 3), for typing into it.
+    QLineEdit* field(int index) const;
 
- signals:
-  // Any field's text changed, by the user or the program.
-  void addressChanged();
+signals:
+    // Any field's text changed, by the user or the program.
+    void addressChanged();
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
- private:
-  void onFieldEdited(int index);
-  std::array<QLineEdit*, 4> m_fields{};
+private:
+    void onFieldEdited(int index);
+    std::array<QLineEdit*, 4> m_fields{};
 };
 
 }  // namespace ui

@@ -5,32 +5,32 @@
 // Goes through the message-box seam: under a UiScript the scripted answer is
 // returned and no window appears.
 
+#include "ui/DialogResult.h"
+
 #include <string>
 #include <vector>
-
-#include "ui/DialogResult.h"
 
 class QWidget;
 
 namespace ui {
 
 enum MessageBoxStyle : unsigned {
-  MB_OK = 0x0,
-  MB_OKCANCEL = 0x1,
-  MB_ABORTRETRYIGNORE = 0x2,
-  MB_YESNOCANCEL = 0x3,
-  MB_YESNO = 0x4,
-  MB_RETRYCANCEL = 0x5,
-  MB_ICONSTOP = 0x10,
-  MB_ICONQUESTION = 0x20,
-  MB_ICONEXCLAMATION = 0x30,
-  MB_ICONINFORMATION = 0x40,
-  MB_ICONHAND = MB_ICONSTOP,
-  MB_ICONERROR = MB_ICONSTOP,
-  MB_ICONWARNING = MB_ICONEXCLAMATION,
-  MB_ICONASTERISK = MB_ICONINFORMATION,
-  MB_DEFBUTTON2 = 0x100,
-  MB_DEFBUTTON3 = 0x200,
+    MB_OK = 0x0,
+    MB_OKCANCEL = 0x1,
+    MB_ABORTRETRYIGNORE = 0x2,
+    MB_YESNOCANCEL = 0x3,
+    MB_YESNO = 0x4,
+    MB_RETRYCANCEL = 0x5,
+    MB_ICONSTOP = 0x10,
+    MB_ICONQUESTION = 0x20,
+    MB_ICONEXCLAMATION = 0x30,
+    MB_ICONINFORMATION = 0x40,
+    MB_ICONHAND = MB_ICONSTOP,
+    MB_ICONERROR = MB_ICONSTOP,
+    MB_ICONWARNING = MB_ICONEXCLAMATION,
+    MB_ICONASTERISK = MB_ICONINFORMATION,
+    MB_DEFBUTTON2 = 0x100,
+    MB_DEFBUTTON3 = 0x200,
 };
 
 // Shows the box and returns the result of the button chosen (IDOK, IDYES,

@@ -7,7 +7,7 @@ namespace ui {
 
 // Thrown by ExitProcess under a UiScript.
 struct ProcessExit {
-  int status;
+    int status;
 };
 
 [[noreturn]] void ExitProcess(int status);

@@ -1,11 +1,11 @@
 #pragma once
 // Radio groups in template order, computed from the template alone.
 
+#include "ui/DialogTemplate.h"
+
 #include <cstddef>
 #include <optional>
 #include <vector>
-
-#include "ui/DialogTemplate.h"
 
 namespace ui {
 

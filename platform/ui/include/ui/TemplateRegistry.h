@@ -8,12 +8,12 @@
 namespace ui {
 
 class TemplateRegistry {
- public:
-  // Registers a template under its id; a later one with the same id replaces
-  // it. The template must outlive every use (constant tables do).
-  static void add(const DialogTemplate& dialogTemplate);
-  // The template with that id, or nullptr.
-  static const DialogTemplate* find(int templateId);
+public:
+    // Registers a template under its id; a later one with the same id replaces
+    // it. The template must outlive every use (constant tables do).
+    static void add(const DialogTemplate& dialogTemplate);
+    // The template with that id, or nullptr.
+    static const DialogTemplate* find(int templateId);
 };
 
 }  // namespace ui

@@ -16,51 +16,51 @@ class QToolButton;
 namespace ui {
 
 class UpDownControl : public QWidget {
-  Q_OBJECT
+    Q_OBJECT
 
- public:
-  explicit UpDownControl(QWidget* parent = nullptr);
+public:
+    explicit UpDownControl(QWidget* parent = nullptr);
 
-  // The edit it serves. With alignToBuddy the arrows move inside the buddy's
-  // right edge and the buddy narrows by their width.
-  void SetBuddy(QLineEdit* buddy, bool alignToBuddy);
-  QLineEdit* GetBuddy() const { return m_buddy; }
-  void setWritesBuddyInteger(bool writes) { m_writesBuddy = writes; }
-  void setArrowKeys(bool enabled) { m_arrowKeys = enabled; }
+    // The edit it serves. With alignToBuddy the arrows move inside the buddy's
+    // right edge and the buddy narrows by their width.
+    void SetBuddy(QLineEdit* buddy, bool alignToBuddy);
+    QLineEdit* GetBuddy() const { return m_buddy; }
+    void setWritesBuddyInteger(bool writes) { m_writesBuddy = writes; }
+    void setArrowKeys(bool enabled) { m_arrowKeys = enabled; }
 
-  // lower may exceed upper; the up arrow always moves towards upper.
-  void SetRange32(int lower, int upper);
-  int lowerBound() const { return m_lower; }
-  int upperBound() const { return m_upper; }
+    // lower may exceed upper; the up arrow always moves towards upper.
+    void SetRange32(int lower, int upper);
+    int lowerBound() const { return m_lower; }
+    int upperBound() const { return m_upper; }
 
-  // Sets the position, clamped to the range, and writes it into the buddy
-  // (when told to); emits nothing. Returns the previous position.
-  int SetPos32(int position);
-  int GetPos32() const { return m_position; }
+    // Sets the position, clamped to the range, and writes it into the buddy
+    // (when told to); emits nothing. Returns the previous position.
+    int SetPos32(int position);
+    int GetPos32() const { return m_position; }
 
-  // One step as the up or down arrow makes it.
-  void stepUp();
-  void stepDown();
+    // One step as the up or down arrow makes it.
+    void stepUp();
+    void stepDown();
 
- signals:
-  void positionChanged(int position);
+signals:
+    void positionChanged(int position);
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
- private:
-  void step(int towardsUpper);
-  void writeBuddy();
+private:
+    void step(int towardsUpper);
+    void writeBuddy();
 
-  QToolButton* m_up = nullptr;
-  QToolButton* m_down = nullptr;
-  QPointer<QLineEdit> m_buddy;
-  int m_lower = 0;
-  int m_upper = 100;
-  int m_position = 0;
-  bool m_writesBuddy = false;
-  bool m_arrowKeys = false;
+    QToolButton* m_up = nullptr;
+    QToolButton* m_down = nullptr;
+    QPointer<QLineEdit> m_buddy;
+    int m_lower = 0;
+    int m_upper = 100;
+    int m_position = 0;
+    bool m_writesBuddy = false;
+    bool m_arrowKeys = false;
 };
 
 }  // namespace ui
