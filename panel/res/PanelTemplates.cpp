@@ -1,5 +1,6 @@
 #include "PanelTemplates.h"
 
+#include "TransferTemplates.h"
 #include "resource.h"
 #include "ui/DialogResult.h"
 #include "ui/TemplateRegistry.h"
@@ -84,4 +85,6 @@ const ui::DialogTemplate& NetAddressTemplate() {
 void RegisterPanelTemplates() {
     ui::TemplateRegistry::add(SelectPrinterTemplate());
     ui::TemplateRegistry::add(NetAddressTemplate());
+    ui::TemplateRegistry::add(SendSelectTemplate());
+    ui::TemplateRegistry::add(ReadFailTemplate());
 }
