@@ -52,8 +52,8 @@ int PrinterTransfers::Send() {
         PanelMessageBox(kMsgNoPrinterSelected, ui::MB_OK | ui::MB_ICONEXCLAMATION, nullptr);
         m_host.SwitchPrinter();
     }
-    const TransferTarget target(m_selection.m_connectionKind, m_selection.m_printerName, m_selection.m_ipAddress,
-                                m_selection.m_portNumber);
+    const TransferTarget target(m_selection.m_connectionKind, m_selection.m_printerName,
+                                m_selection.m_ipAddress, m_selection.m_portNumber);
     if (!m_host.CollectImage(true)) {
         return 1;
     }
@@ -65,7 +65,8 @@ int PrinterTransfers::Send() {
         return 1;
     }
     if (ChoiceChangesAddress(choice) &&
-        PanelMessageBox(kMsgAskAddressChange, ui::MB_OKCANCEL | ui::MB_ICONEXCLAMATION, nullptr) != ui::IDOK) {
+        PanelMessageBox(kMsgAskAddressChange, ui::MB_OKCANCEL | ui::MB_ICONEXCLAMATION, nullptr) !=
+            ui::IDOK) {
         return 1;
     }
     if (ChoiceSends(choice)) {
@@ -76,7 +77,7 @@ int PrinterTransfers::Send() {
 }
 
 SendResultMessage PrinterTransfers::Transmit(const TglinkBinding& tglink, const PrinterTarget& target,
-                                                    int choice) {
+                                             int choice) {
     std::int32_t systemError = 0;
     SendRecords sent = RecordsOfChoice(m_images.m_imageTransfer, choice);
     if ((sent.param && tglink.setPrinterParam(&target, sent.param->data(), &systemError) != 0) ||
@@ -143,12 +144,13 @@ int PrinterTransfers::Read() {
 PrinterTransfers::ReadOutcome PrinterTransfers::ReadPrinter(SettingsImage::ParamRecord& param,
                                                             SettingsImage::AdjustRecord& adjust,
                                                             SettingsImage::AddressRecord& address) {
-    const TransferTarget target(m_selection.m_connectionKind, m_selection.m_printerName, m_selection.m_ipAddress,
-                                m_selection.m_portNumber);
+    const TransferTarget target(m_selection.m_connectionKind, m_selection.m_printerName,
+                                m_selection.m_ipAddress, m_selection.m_portNumber);
     const TglinkBinding tglink(TglinkBinding::Use::Read);
     std::int32_t systemError = 0;
     for (;;) {
-        if (tglink.getPrinterParam(target.get(), param.data(), adjust.data(), address.data(), &systemError) == 0) {
+        if (tglink.getPrinterParam(target.get(), param.data(), adjust.data(), address.data(), &systemError) ==
+            0) {
             return ReadOutcome::Answered;
         }
         CReadFailDlg failure;

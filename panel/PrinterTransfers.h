@@ -35,7 +35,11 @@ public:
 
 private:
     // How a read ended, after as many retries as the user asked for.
-    enum class ReadOutcome { Answered, FactorySettings, Quit };
+    enum class ReadOutcome {
+        Answered,
+        FactorySettings,
+        Quit
+    };
 
     // Sets the records of the choice, proves them by reading the printer back
     // and resets it; each record proved enters the pending image.

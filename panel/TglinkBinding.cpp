@@ -46,7 +46,8 @@ bool TglinkBinding::BindAll(Use use) {
     }
     return Bind(m_module, "DllSetPrinterParam", setPrinterParam) &&
            Bind(m_module, "DllSetPrinterAdjust", setPrinterAdjust) &&
-           Bind(m_module, "DllSetPrinterAdd", setPrinterAdd) && Bind(m_module, "DllResetPrinter", resetPrinter);
+           Bind(m_module, "DllSetPrinterAdd", setPrinterAdd) &&
+           Bind(m_module, "DllResetPrinter", resetPrinter);
 }
 
 void TglinkBinding::FailAndExit() {

@@ -14,8 +14,8 @@ public:
     // A network printer (connection kind 1) is reached at ipAddress and the
     // port that portNumber's decimal text gives; every other kind through the
     // spooler by the printer's name.
-    TransferTarget(int connectionKind, std::string_view printerName, const std::array<std::uint8_t, 4>& ipAddress,
-                   std::string_view portNumber);
+    TransferTarget(int connectionKind, std::string_view printerName,
+                   const std::array<std::uint8_t, 4>& ipAddress, std::string_view portNumber);
     // The target points into the object's own copy of the printer name.
     TransferTarget(const TransferTarget&) = delete;
     TransferTarget& operator=(const TransferTarget&) = delete;

@@ -6,8 +6,10 @@
 inline constexpr std::string_view kMsgLibraryMissing = "DLLのオープンに失敗しました。";
 
 // Send.
-inline constexpr std::string_view kMsgAskAddressChange = "IPアドレスが変更されます。\n設定値を送信してもよろしいですか？";
-inline constexpr std::string_view kMsgSendFailed = "送信に失敗しました。\n接続を確認して再度送信してください。";
+inline constexpr std::string_view kMsgAskAddressChange =
+    "IPアドレスが変更されます。\n設定値を送信してもよろしいですか？";
+inline constexpr std::string_view kMsgSendFailed =
+    "送信に失敗しました。\n接続を確認して再度送信してください。";
 inline constexpr std::string_view kMsgReadBackFailed = "設定データ取得に失敗しました。";
 inline constexpr std::string_view kMsgVerifyFailed = "データセットに失敗しました。";
 inline constexpr std::string_view kMsgResetFailed = "リセット送信に失敗しました。";
@@ -24,5 +26,6 @@ inline constexpr std::string_view kMsgQuitting = "リモートパネルを終了
 inline constexpr std::string_view kMsgReadDone = "プリンタから設定値を読み込みました。";
 
 // Factory settings.
-inline constexpr std::string_view kMsgAskFactory = "現在の設定値は破棄されます、\n工場出荷設定値に変更しますか？";
+inline constexpr std::string_view kMsgAskFactory =
+    "現在の設定値は破棄されます、\n工場出荷設定値に変更しますか？";
 inline constexpr std::string_view kMsgFactoryShown = "工場出荷設定値を表示しました。";
