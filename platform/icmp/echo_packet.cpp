@@ -42,6 +42,10 @@ bool isOurRequest(std::span<const std::uint8_t> icmp, EchoIdentity identity) {
            word(icmp, 6) == identity.sequence;
 }
 
+bool isErrorType(std::uint8_t type) {
+    return type == kDestinationUnreachable || type == kTimeExceeded;
+}
+
 std::uint32_t errorStatus(std::uint8_t type, std::uint8_t code) {
     if (type == kTimeExceeded)
         return IP_TTL_EXPIRED_TRANSIT;
@@ -113,7 +117,7 @@ std::optional<EchoAnswer> matchEchoAnswer(std::span<const std::uint8_t> packet,
         answer.data = icmp.subspan(kEchoHeaderLength);
         return answer;
     }
-    if (icmp[0] == kDestinationUnreachable || icmp[0] == kTimeExceeded) {
+    if (isErrorType(icmp[0])) {
         // The message quotes the IP header and the first 8 bytes of the request.
         const std::span<const std::uint8_t> quoted = icmp.subspan(kEchoHeaderLength);
         const std::size_t quotedOffset = icmpOffset(quoted);
@@ -125,6 +129,34 @@ std::optional<EchoAnswer> matchEchoAnswer(std::span<const std::uint8_t> packet,
         return answer;
     }
     return std::nullopt;
+}
+
+std::optional<EchoAnswer> matchDatagramReply(std::span<const std::uint8_t> icmp,
+                                             const std::uint8_t (&source)[4], std::uint8_t ttl,
+                                             const std::uint8_t (&destination)[4], std::uint16_t sequence) {
+    if (icmp.size() < kEchoHeaderLength || icmp[0] != kEchoReply || word(icmp, 6) != sequence ||
+        std::memcmp(source, destination, 4) != 0) {
+        return std::nullopt;
+    }
+    EchoAnswer answer{};
+    std::memcpy(answer.source, source, 4);
+    answer.ttl = ttl;
+    answer.status = IP_SUCCESS;
+    answer.data = icmp.subspan(kEchoHeaderLength);
+    return answer;
+}
+
+std::optional<EchoAnswer> matchDatagramError(const DatagramError& error, const std::uint8_t (&destination)[4],
+                                             std::uint16_t sequence) {
+    const std::span<const std::uint8_t> request = error.quotedRequest;
+    if (!isErrorType(error.type) || std::memcmp(error.requestDestination, destination, 4) != 0 ||
+        request.size() < kEchoHeaderLength || request[0] != kEchoRequest || word(request, 6) != sequence) {
+        return std::nullopt;
+    }
+    EchoAnswer answer{};
+    std::memcpy(answer.source, error.offender, 4);
+    answer.status = errorStatus(error.type, error.code);
+    return answer;
 }
 
 }  // namespace icmpecho

@@ -1,8 +1,17 @@
-// The ICMP echo module: one raw ICMP socket per handle, one echo request per
+// The ICMP echo module: one ICMP socket per handle, one echo request per
 // call, its reply picked out of what the socket receives until the timeout.
+//
+// The socket is an unprivileged echo socket (SOCK_DGRAM, IPPROTO_ICMP) where
+// the system allows one to this user (net.ipv4.ping_group_range), else a raw
+// ICMP socket (root or CAP_NET_RAW). Where neither can be opened, opening
+// the handle fails with the raw socket's error number.
 #include "echo_packet.h"
 #include "icmp_api.h"
 
+// clang-format off
+#include <time.h>  // linux/errqueue.h needs struct timespec first
+#include <linux/errqueue.h>
+// clang-format on
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -28,6 +37,31 @@ int socketOf(IcmpHandle handle) {
 
 bool validHandle(IcmpHandle handle) {
     return handle != ICMP_INVALID_HANDLE && reinterpret_cast<intptr_t>(handle) >= 0;
+}
+
+IcmpHandle handleOf(int socket) {
+    return reinterpret_cast<IcmpHandle>(static_cast<intptr_t>(socket));
+}
+
+bool isDatagramSocket(int socket) {
+    int type = 0;
+    socklen_t size = sizeof type;
+    return getsockopt(socket, SOL_SOCKET, SO_TYPE, &type, &size) == 0 && type == SOCK_DGRAM;
+}
+
+// An unprivileged echo socket that also reports the time-to-live of replies
+// and queues ICMP errors about its requests; -1 where the system refuses it.
+int openDatagramSocket() {
+    const int socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, IPPROTO_ICMP);
+    if (socket < 0)
+        return -1;
+    const int on = 1;
+    if (setsockopt(socket, IPPROTO_IP, IP_RECVTTL, &on, sizeof on) != 0 ||
+        setsockopt(socket, IPPROTO_IP, IP_RECVERR, &on, sizeof on) != 0) {
+        close(socket);
+        return -1;
+    }
+    return socket;
 }
 
 std::uint32_t elapsedMs(Clock::time_point since) {
@@ -61,15 +95,129 @@ void storeReply(const icmpecho::EchoAnswer& answer, std::uint32_t roundTripMs, v
     reply->Options.Ttl = answer.ttl;
 }
 
+// What one look at the socket gave.
+struct Reception {
+    bool failed = false;                         // a socket call failed; errno says why
+    std::optional<icmpecho::EchoAnswer> answer;  // the answer to our request, if it came
+};
+
+Reception failedReception() {
+    return Reception{true, std::nullopt};
+}
+
+// A receive that found nothing to read, or was interrupted, is no failure.
+Reception receiveError(ssize_t received) {
+    if (received < 0 && errno != EAGAIN && errno != EINTR)
+        return failedReception();
+    return {};
+}
+
+struct Request {
+    std::uint8_t destination[4];
+    icmpecho::EchoIdentity identity;
+};
+
+Reception receiveRaw(int socket, const Request& request, std::span<std::uint8_t> buffer) {
+    const ssize_t received = recv(socket, buffer.data(), buffer.size(), 0);
+    if (received < 0)
+        return receiveError(received);
+    return {false, icmpecho::matchEchoAnswer(buffer.first(static_cast<std::size_t>(received)),
+                                             request.destination, request.identity)};
+}
+
+void copyAddress(const sockaddr_in& address, std::uint8_t (&bytes)[4]) {
+    std::memcpy(bytes, &address.sin_addr.s_addr, 4);
+}
+
+Reception receiveDatagramReply(int socket, const Request& request, std::span<std::uint8_t> buffer) {
+    sockaddr_in from{};
+    alignas(cmsghdr) std::uint8_t control[CMSG_SPACE(sizeof(int))];
+    iovec data{buffer.data(), buffer.size()};
+    msghdr message{};
+    message.msg_name = &from;
+    message.msg_namelen = sizeof from;
+    message.msg_iov = &data;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+    const ssize_t received = recvmsg(socket, &message, 0);
+    if (received < 0)
+        return receiveError(received);
+
+    std::uint8_t ttl = 0;
+    for (cmsghdr* item = CMSG_FIRSTHDR(&message); item != nullptr; item = CMSG_NXTHDR(&message, item)) {
+        if (item->cmsg_level == IPPROTO_IP && item->cmsg_type == IP_TTL) {
+            int value = 0;
+            std::memcpy(&value, CMSG_DATA(item), sizeof value);
+            ttl = static_cast<std::uint8_t>(value);
+        }
+    }
+    std::uint8_t source[4];
+    copyAddress(from, source);
+    return {false, icmpecho::matchDatagramReply(buffer.first(static_cast<std::size_t>(received)), source, ttl,
+                                                request.destination, request.identity.sequence)};
+}
+
+// One ICMP error from the socket's error queue, answering our request when it
+// quotes it.
+Reception receiveDatagramError(int socket, const Request& request, std::span<std::uint8_t> buffer) {
+    sockaddr_in requestDestination{};
+    // The time-to-live of the error message comes along with the report.
+    alignas(cmsghdr) std::uint8_t
+        control[CMSG_SPACE(sizeof(int)) + CMSG_SPACE(sizeof(sock_extended_err) + sizeof(sockaddr_in))];
+    iovec data{buffer.data(), buffer.size()};
+    msghdr message{};
+    message.msg_name = &requestDestination;
+    message.msg_namelen = sizeof requestDestination;
+    message.msg_iov = &data;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+    const ssize_t received = recvmsg(socket, &message, MSG_ERRQUEUE);
+    if (received < 0)
+        return receiveError(received);
+
+    for (cmsghdr* item = CMSG_FIRSTHDR(&message); item != nullptr; item = CMSG_NXTHDR(&message, item)) {
+        if (item->cmsg_level != IPPROTO_IP || item->cmsg_type != IP_RECVERR)
+            continue;
+        sock_extended_err report{};
+        std::memcpy(&report, CMSG_DATA(item), sizeof report);
+        if (report.ee_origin != SO_EE_ORIGIN_ICMP)
+            continue;
+        sockaddr_in offender{};
+        std::memcpy(&offender, CMSG_DATA(item) + sizeof report, sizeof offender);
+        icmpecho::DatagramError error{
+            report.ee_type, report.ee_code, {}, {}, buffer.first(static_cast<std::size_t>(received))};
+        copyAddress(offender, error.offender);
+        copyAddress(requestDestination, error.requestDestination);
+        return {false, icmpecho::matchDatagramError(error, request.destination, request.identity.sequence)};
+    }
+    return {};
+}
+
+Reception receive(int socket, bool datagram, short events, const Request& request,
+                  std::span<std::uint8_t> buffer) {
+    if (!datagram)
+        return receiveRaw(socket, request, buffer);
+    // An ICMP error is queued apart from the replies; read it first, so that
+    // it never stands as a pending error in front of a reply.
+    if ((events & POLLERR) != 0)
+        return receiveDatagramError(socket, request, buffer);
+    return receiveDatagramReply(socket, request, buffer);
+}
+
 }  // namespace
 
 extern "C" {
 
 __attribute__((visibility("default"))) IcmpHandle IcmpCreateFile(void) {
-    const int socket = ::socket(AF_INET, SOCK_RAW | SOCK_CLOEXEC | SOCK_NONBLOCK, IPPROTO_ICMP);
-    if (socket < 0)
+    const int datagram = openDatagramSocket();
+    if (datagram >= 0)
+        return handleOf(datagram);
+    const int raw = ::socket(AF_INET, SOCK_RAW | SOCK_CLOEXEC | SOCK_NONBLOCK, IPPROTO_ICMP);
+    if (raw < 0)
         return ICMP_INVALID_HANDLE;
-    return reinterpret_cast<IcmpHandle>(static_cast<intptr_t>(socket));
+    return handleOf(raw);
 }
 
 __attribute__((visibility("default"))) int IcmpCloseHandle(IcmpHandle handle) {
@@ -96,14 +244,15 @@ __attribute__((visibility("default"))) uint32_t IcmpSendEcho(IcmpHandle handle, 
         if (setsockopt(socket, IPPROTO_IP, IP_TTL, &ttl, sizeof ttl) != 0)
             return 0;
     }
+    const bool datagram = isDatagramSocket(socket);
 
-    const icmpecho::EchoIdentity identity{static_cast<std::uint16_t>(getpid() & 0xFFFF),
-                                          nextSequence.fetch_add(1)};
-    std::uint8_t destinationBytes[4];
-    std::memcpy(destinationBytes, &destination, sizeof destinationBytes);
+    // On an unprivileged echo socket the system puts its own identifier in
+    // the request; the sequence number alone tells our replies apart there.
+    Request request{{}, {static_cast<std::uint16_t>(getpid() & 0xFFFF), nextSequence.fetch_add(1)}};
+    std::memcpy(request.destination, &destination, sizeof request.destination);
 
     const Clock::time_point start = Clock::now();
-    if (!sendRequest(socket, destination, identity, requestData, requestSize))
+    if (!sendRequest(socket, destination, request.identity, requestData, requestSize))
         return 0;
 
     std::uint8_t packet[kLargestPacket];
@@ -119,16 +268,11 @@ __attribute__((visibility("default"))) uint32_t IcmpSendEcho(IcmpHandle handle, 
             return 0;
         if (ready == 0)
             break;
-        const ssize_t received = recv(socket, packet, sizeof packet, 0);
-        if (received < 0 && (errno == EAGAIN || errno == EINTR))
-            continue;
-        if (received < 0)
+        const Reception reception = receive(socket, datagram, readable.revents, request, packet);
+        if (reception.failed)
             return 0;
-        const auto answer = icmpecho::matchEchoAnswer(
-            std::span<const std::uint8_t>(packet, static_cast<std::size_t>(received)), destinationBytes,
-            identity);
-        if (answer && answer->data.size() <= requestSize) {
-            storeReply(*answer, elapsedMs(start), replyBuffer);
+        if (reception.answer && reception.answer->data.size() <= requestSize) {
+            storeReply(*reception.answer, elapsedMs(start), replyBuffer);
             return 1;
         }
     }

@@ -116,3 +116,66 @@ TEST(EchoPacket, ReplyCarriesSourceTtlAndData) {
     EXPECT_EQ(answer->ttl, 61);
     EXPECT_EQ(hexText(answer->data), "AA BB");
 }
+
+TEST(EchoPacket, DatagramSocketReplyMatchesBySequenceAndSender) {
+    const std::uint8_t elsewhere[4] = {127, 0, 0, 254};
+    // The system picks the identifier of an unprivileged echo socket itself
+    // and hands the socket only its own replies, so any identifier counts.
+    const struct {
+        const char* name;
+        Bytes icmp;
+        const std::uint8_t (&source)[4];
+        bool matches;
+    } cases[] = {
+        {"our reply", echo(0, 0x4321, 7, hexBytes("AA BB")), kPrinter, true},
+        {"other sequence", echo(0, 0x4321, 6), kPrinter, false},
+        {"reply from elsewhere", echo(0, 0x4321, 7), elsewhere, false},
+        {"a request", echo(8, 0x4321, 7), kPrinter, false},
+        {"truncated", hexBytes("00 00 00 00 43 21 00"), kPrinter, false},
+    };
+    for (const auto& c : cases) {
+        const auto answer = matchDatagramReply(c.icmp, c.source, 58, kPrinter, 7);
+        ASSERT_EQ(answer.has_value(), c.matches) << c.name;
+        if (answer) {
+            EXPECT_EQ(answer->status, IP_SUCCESS);
+            EXPECT_EQ(answer->ttl, 58);
+            EXPECT_EQ(hexText(answer->source), "7F 00 00 09");
+            EXPECT_EQ(hexText(answer->data), "AA BB");
+        }
+    }
+}
+
+TEST(EchoPacket, DatagramSocketErrorQuotingOurRequest) {
+    const std::uint8_t router[4] = {127, 0, 0, 254};
+    const std::uint8_t otherPrinter[4] = {127, 0, 0, 10};
+    const Bytes ourRequest = echo(8, 0x4321, 7);
+    const Bytes otherRequest = echo(8, 0x4321, 8);
+    const auto error = [&](std::uint8_t type, std::uint8_t code, const std::uint8_t(&to)[4],
+                           const Bytes& quoted) {
+        DatagramError e{type, code, {}, {}, quoted};
+        std::copy(router, router + 4, e.offender);
+        std::copy(to, to + 4, e.requestDestination);
+        return e;
+    };
+    const struct {
+        const char* name;
+        DatagramError error;
+        std::optional<std::uint32_t> status;
+    } cases[] = {
+        {"net unreachable", error(3, 0, kPrinter, ourRequest), IP_DEST_NET_UNREACHABLE},
+        {"host unreachable", error(3, 1, kPrinter, ourRequest), IP_DEST_HOST_UNREACHABLE},
+        {"time exceeded", error(11, 0, kPrinter, ourRequest), IP_TTL_EXPIRED_TRANSIT},
+        {"another request", error(3, 1, kPrinter, otherRequest), std::nullopt},
+        {"a request to another address", error(3, 1, otherPrinter, ourRequest), std::nullopt},
+        {"not an error message", error(5, 1, kPrinter, ourRequest), std::nullopt},
+        {"quote too short", error(3, 1, kPrinter, hexBytes("08 00 00 00")), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto answer = matchDatagramError(c.error, kPrinter, 7);
+        ASSERT_EQ(answer.has_value(), c.status.has_value()) << c.name;
+        if (answer) {
+            EXPECT_EQ(answer->status, *c.status) << c.name;
+            EXPECT_EQ(hexText(answer->source), "7F 00 00 FE") << c.name;
+        }
+    }
+}
