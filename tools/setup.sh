@@ -10,6 +10,7 @@ packages=(
   fonts-ipafont-gothic
   iproute2 nftables
   xvfb xauth imagemagick
+  clang-format
 )
 
 missing=()

@@ -1,18 +1,25 @@
 #!/usr/bin/env bash
-# Builds everything and runs the whole test suite twice: once in the normal
-# build and once more in an address and undefined-behaviour sanitizer build.
+# Checks the house style, then builds everything and runs the whole test
+# suite twice: once in the normal build and once more in an address and
+# undefined-behaviour sanitizer build. A Release build is compiled too (no
+# tests), so the optimiser's extra warnings stay away. Warnings are errors
+# in all three builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
+bash tools/format.sh --check
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTG_WERROR=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTG_SANITIZE=ON
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTG_WERROR=ON
+cmake --build build-release -j "$jobs"
+
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTG_SANITIZE=ON -DTG_WERROR=ON
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 600

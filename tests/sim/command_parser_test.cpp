@@ -22,7 +22,9 @@ Bytes bytesOf(std::initializer_list<std::string> texts, std::initializer_list<ui
 }
 
 Bytes esc(const std::string& text, std::initializer_list<uint8_t> data) {
-    Bytes result{0x1B};
+    Bytes result;
+    result.reserve(1 + text.size() + data.size());
+    result.push_back(0x1B);
     result.insert(result.end(), text.begin(), text.end());
     result.insert(result.end(), data);
     return result;

@@ -11,7 +11,10 @@ namespace tgspool {
 namespace {
 
 std::string quoted(std::string_view name) {
-    return "'" + displayText(name) + "'";
+    std::string text = "'";
+    text += displayText(name);
+    text += '\'';
+    return text;
 }
 
 std::string hexWord(std::uint32_t word) {
