@@ -33,7 +33,8 @@ private:
     const CForm_DIPSW& m_form;
 };
 
-CForm_DIPSW::CForm_DIPSW() : ui::Dialog(IDD_FORM_DIPSW), m_pictureHook(std::make_unique<PictureHook>(*this)) {}
+CForm_DIPSW::CForm_DIPSW()
+    : ui::Dialog(IDD_FORM_DIPSW), m_pictureHook(std::make_unique<PictureHook>(*this)) {}
 
 CForm_DIPSW::~CForm_DIPSW() {
     // The window goes first, so that no paint reaches the hook afterwards.

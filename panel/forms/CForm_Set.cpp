@@ -41,8 +41,8 @@ void CForm_Set::CollectValues(SettingsImage& image) {
             element >= kFirstPositionElement
                 ? m_directionText[static_cast<std::size_t>(element - kFirstPositionElement)]
                 : std::string();
-        image.SetAdjust(element,
-                        CollectAdjustValue(element, m_editText[static_cast<std::size_t>(element)], direction));
+        image.SetAdjust(
+            element, CollectAdjustValue(element, m_editText[static_cast<std::size_t>(element)], direction));
     }
 }
 
@@ -80,7 +80,8 @@ void CForm_Set::CorrectEdit(int element) {
         return;
     }
     const std::string text = edit->text().toStdString();
-    if (const auto corrected = CorrectAdjustText(element, text, edit->hasFocus()); corrected && *corrected != text) {
+    if (const auto corrected = CorrectAdjustText(element, text, edit->hasFocus());
+        corrected && *corrected != text) {
         // Runs this correction again, which lets the corrected text stand.
         edit->setText(QString::fromStdString(*corrected));
     }

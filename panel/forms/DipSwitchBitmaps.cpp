@@ -58,7 +58,8 @@ QImage Background() {
     const int slotTop = DipSwitchSlot(1).y();
     const int slotMiddle = kBandTop + kBandHeight / 2;
     const int slotBottom = slotTop + kDipSwitchLeverSize.height();
-    painter.drawText(QRect(0, slotTop, kPanelLeft, slotMiddle - slotTop), Qt::AlignCenter, QStringLiteral("ON"));
+    painter.drawText(QRect(0, slotTop, kPanelLeft, slotMiddle - slotTop), Qt::AlignCenter,
+                     QStringLiteral("ON"));
     painter.drawText(QRect(0, slotMiddle, kPanelLeft, slotBottom - slotMiddle), Qt::AlignCenter,
                      QStringLiteral("OFF"));
     return image;
@@ -73,7 +74,8 @@ QImage LeverOn() {
     QPainter painter(&image);
     const int width = kDipSwitchLeverSize.width();
     painter.fillRect(0, 0, width, kBlockRows, kBrightRed);
-    painter.fillRect(kBlockBorder, kBlockBorder, width - 2 * kBlockBorder, kBlockRows - 2 * kBlockBorder, kDarkRed);
+    painter.fillRect(kBlockBorder, kBlockBorder, width - 2 * kBlockBorder, kBlockRows - 2 * kBlockBorder,
+                     kDarkRed);
     painter.fillRect(0, kBlockRows, width, kStemRows, kLightGrey);
     const QRect base(QPoint(0, kBlockRows + kStemRows), QPoint(width - 1, kDipSwitchLeverSize.height() - 1));
     painter.fillRect(base, kLightGrey);

@@ -21,8 +21,8 @@ void PanelForms::ShowPage(std::size_t index) {
 }
 
 ui::Dialog* PanelForms::Page(std::size_t index) {
-    ui::Dialog* const pages[SettingsFormSet::kFormCount] = {&m_formParam, &m_formParam2, &m_formSet, &m_formIp,
-                                                            &m_formDipsw};
+    ui::Dialog* const pages[SettingsFormSet::kFormCount] = {&m_formParam, &m_formParam2, &m_formSet,
+                                                            &m_formIp, &m_formDipsw};
     return index < SettingsFormSet::kFormCount ? pages[index] : nullptr;
 }
 

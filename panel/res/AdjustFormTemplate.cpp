@@ -26,7 +26,8 @@ constexpr std::array<Row, 8> kRows{{
     {"印刷濃度微調整値(感熱)(&A)", 0, IDC_ADJUST_EDIT[0], IDC_ADJUST_SPIN[0], "ステップ"},
     {"印刷濃度微調整値(熱転写)(&B)", 0, IDC_ADJUST_EDIT[1], IDC_ADJUST_SPIN[1], "ステップ"},
     {"フィード量微調整値(&C)", IDC_ADJUST_DIRECTION[0], IDC_ADJUST_EDIT[2], IDC_ADJUST_SPIN[2], "mm"},
-    {"カット（ハクリ）位置微調整値(&D)", IDC_ADJUST_DIRECTION[1], IDC_ADJUST_EDIT[3], IDC_ADJUST_SPIN[3], "mm"},
+    {"カット（ハクリ）位置微調整値(&D)", IDC_ADJUST_DIRECTION[1], IDC_ADJUST_EDIT[3], IDC_ADJUST_SPIN[3],
+     "mm"},
     {"自動カット位置送り微調整値(&E)", IDC_ADJUST_DIRECTION[2], IDC_ADJUST_EDIT[4], IDC_ADJUST_SPIN[4], "mm"},
     {"戻し位置微調整値(&G)", IDC_ADJUST_DIRECTION[3], IDC_ADJUST_EDIT[5], IDC_ADJUST_SPIN[5], "mm"},
     {"自動正転待機位置微調整値(&I)", IDC_ADJUST_DIRECTION[4], IDC_ADJUST_EDIT[6], IDC_ADJUST_SPIN[6], "mm"},
@@ -56,11 +57,10 @@ std::vector<ui::ControlTemplate> RowControls() {
                             .id = row.editId,
                             .rect = {211, y, 20, kRowHeight},
                             .style = Style::Border | Style::AutoHScroll | Style::TabStop});
-        controls.push_back(
-            {.kind = ControlKind::UpDown,
-             .id = row.spinId,
-             .rect = {232, y, 10, kRowHeight},
-             .style = Style::AutoBuddy | Style::ArrowKeys | Style::SetBuddyInt});
+        controls.push_back({.kind = ControlKind::UpDown,
+                            .id = row.spinId,
+                            .rect = {232, y, 10, kRowHeight},
+                            .style = Style::AutoBuddy | Style::ArrowKeys | Style::SetBuddyInt});
         controls.push_back(formparts::Label(row.unit, {245, y, 30, kRowHeight}, Style::CenterVertically));
         y += kRowSpacing;
     }

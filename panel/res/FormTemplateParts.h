@@ -36,7 +36,8 @@ inline ui::ControlTemplate Radio(int id, std::string_view text, ui::DialogRect r
 }
 
 // A label that nobody refers to.
-inline ui::ControlTemplate Label(std::string_view text, ui::DialogRect rect, ui::Style style = ui::Style::None) {
+inline ui::ControlTemplate Label(std::string_view text, ui::DialogRect rect,
+                                 ui::Style style = ui::Style::None) {
     return {.kind = ui::ControlKind::StaticText, .text = text, .rect = rect, .style = style};
 }
 

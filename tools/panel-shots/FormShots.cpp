@@ -70,7 +70,8 @@ void ShootForms(const QDir& folder, const std::function<void(const std::string&)
                           {"adjust", &forms.m_formSet},
                           {"ip", &forms.m_formIp},
                           {"dipsw", &forms.m_formDipsw}};
-    const std::pair<const char*, SettingsImage> images[] = {{"factory", FactoryImage()}, {"sample", SampleImage()}};
+    const std::pair<const char*, SettingsImage> images[] = {{"factory", FactoryImage()},
+                                                            {"sample", SampleImage()}};
     for (const auto& [imageName, image] : images) {
         forms.Set().ShowImage(image);
         for (const Shot& shot : shots) {
