@@ -1,10 +1,11 @@
 // Connection: one client exchange on a TCP or device socket - the bytes
-// received so far, the answer parts waiting to go out, and where the
+// received so far (commands, or a print job), the answer parts waiting to go out, and where the
 // exchange stands.
 #pragma once
 
 #include "answer_shaper.h"
 #include "command_parser.h"
+#include "stream_intake.h"
 
 #include <chrono>
 #include <deque>
@@ -31,6 +32,7 @@ public:
     int fd() const { return m_fd; }
     const std::string& label() const { return m_label; }
     CommandParser& parser() { return m_parser; }
+    StreamIntake& intake() { return m_intake; }
     Phase phase() const { return m_phase; }
     void setPhase(Phase phase) { m_phase = phase; }
 
@@ -55,6 +57,7 @@ private:
     int m_fd;
     std::string m_label;
     CommandParser m_parser;
+    StreamIntake m_intake;
     Phase m_phase = Phase::Receiving;
     std::deque<Pending> m_output;
     size_t m_sentOfFront = 0;

@@ -9,7 +9,7 @@ namespace tgsim {
 
 const char* const kUsage =
     "usage: t410-sim [--listen ADDR] [--port N] [--state FILE] [--fault NAME]...\n"
-    "                [--control-stdin] [--device unix:PATH]\n"
+    "                [--control-stdin] [--device unix:PATH] [--print-dir DIR]\n"
     "faults: no-answer zero-first-word split-answer early-terminator unsolicited-bytes\n"
     "        close-at-once keep-open differing-readback\n";
 
@@ -84,6 +84,11 @@ SimOptions parseSimOptions(const std::vector<std::string>& arguments) {
             options.faults.insert(*known);
         } else if (name == "--device") {
             options.devicePath = devicePath(takeValue());
+        } else if (name == "--print-dir") {
+            options.printDir = takeValue();
+            if (options.printDir.empty()) {
+                throw OptionError("--print-dir needs a folder");
+            }
         } else if (name == "--control-stdin" && !hasValue) {
             options.controlStdin = true;
         } else if ((name == "--help" || name == "-h") && !hasValue) {

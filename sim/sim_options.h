@@ -17,6 +17,7 @@ struct SimOptions {
     FaultSet faults;
     bool controlStdin = false;
     std::string devicePath;  // Unix socket of the device endpoint, if any
+    std::string printDir;    // folder for the pages of print jobs, if any
     bool showHelp = false;
 };
 

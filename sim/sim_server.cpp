@@ -2,6 +2,7 @@
 
 #include "control_line.h"
 #include "listeners.h"
+#include "printed_pages.h"
 #include "sim_log.h"
 
 #include <poll.h>
@@ -14,6 +15,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <system_error>
 
 namespace tgsim {
@@ -37,7 +39,10 @@ std::string itemText(const ParsedItem& item) {
 }  // namespace
 
 SimServer::SimServer(const SimOptions& options, PrinterSimulator simulator, std::optional<StateStore> store)
-    : m_simulator(std::move(simulator)), m_store(std::move(store)), m_controlStdin(options.controlStdin) {
+    : m_simulator(std::move(simulator)),
+      m_store(std::move(store)),
+      m_controlStdin(options.controlStdin),
+      m_printDir(options.printDir) {
     sigset_t termination;
     sigemptyset(&termination);
     sigaddset(&termination, SIGTERM);
@@ -46,6 +51,9 @@ SimServer::SimServer(const SimOptions& options, PrinterSimulator simulator, std:
     m_signals = signalfd(-1, &termination, SFD_NONBLOCK | SFD_CLOEXEC);
     if (m_signals < 0) {
         throw std::system_error(errno, std::generic_category(), "signalfd");
+    }
+    if (!m_printDir.empty() && !std::filesystem::is_directory(m_printDir)) {
+        throw std::system_error(ENOTDIR, std::generic_category(), "--print-dir " + m_printDir);
     }
     uint16_t port = 0;
     m_tcpListener = openTcpListener(options.listenAddress, options.port, port);
@@ -193,7 +201,7 @@ void SimServer::receive(Connection& connection) {
         }
         const ssize_t count = recv(connection.fd(), buffer, sizeof buffer, MSG_DONTWAIT);
         if (count > 0) {
-            handle(connection, connection.parser().feed(buffer, static_cast<size_t>(count)));
+            take(connection, buffer, static_cast<size_t>(count));
             continue;
         }
         if (count == 0) {
@@ -209,13 +217,48 @@ void SimServer::receive(Connection& connection) {
         simLog(connection.label() + " receive failed: " + std::strerror(errno));
         break;
     }
-    handle(connection, connection.parser().finish());
+    const Bytes held = connection.intake().finish();
+    take(connection, held.data(), held.size());
+    if (connection.intake().kind() == StreamIntake::Kind::PrintJob) {
+        print(connection);
+    } else {
+        handle(connection, connection.parser().finish());
+    }
     if (m_simulator.hasFault(Fault::KeepOpen)) {
         simLog(connection.label() + " input ended; held open (keep-open)");
         connection.setPhase(Connection::Phase::HeldOpen);
     } else {
         simLog(connection.label() + " input ended");
         connection.setPhase(Connection::Phase::InputEnded);
+    }
+}
+
+void SimServer::take(Connection& connection, const uint8_t* data, size_t size) {
+    const Bytes commands = connection.intake().take(data, size);
+    if (!commands.empty()) {
+        handle(connection, connection.parser().feed(commands.data(), commands.size()));
+    }
+}
+
+void SimServer::print(Connection& connection) {
+    const Bytes& job = connection.intake().job();
+    const std::string received = "print job of " + std::to_string(job.size()) + " bytes";
+    if (connection.intake().jobTooLong()) {
+        simLog(connection.label() + " " + received + " dropped: longer than the printer takes");
+        return;
+    }
+    if (m_printDir.empty()) {
+        simLog(connection.label() + " " + received + " discarded (no --print-dir)");
+        return;
+    }
+    const PrintOutcome outcome = savePrintedPages(job, m_printDir);
+    for (const PrintedPage& page : outcome.pages) {
+        simLog(connection.label() + " printed " + std::to_string(page.width) + " x " +
+               std::to_string(page.height) + " dots at " + std::to_string(page.dotsPerInch) +
+               " dpi: " + page.path);
+    }
+    if (!outcome.failure.empty()) {
+        simLog(connection.label() + " " + received + ": " + outcome.failure);
     }
 }
 

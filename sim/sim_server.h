@@ -1,7 +1,8 @@
 // SimServer: the simulator's event loop. One thread polls the TCP listener,
 // the device listener, the control input, the termination signals and every
 // open connection; each connection is one exchange: commands in, answers
-// out, and the connection closed after the client's shutdown.
+// out, and the connection closed after the client's shutdown. A connection
+// that brings a print job instead has its pages saved when its input ends.
 #pragma once
 
 #include "connection.h"
@@ -32,6 +33,8 @@ public:
 private:
     void acceptFrom(int listener, const char* kind);
     void receive(Connection& connection);
+    void take(Connection& connection, const uint8_t* data, size_t size);
+    void print(Connection& connection);
     void handle(Connection& connection, const std::vector<ParsedItem>& items);
     void readControlInput();
     void releaseHeldConnections();
@@ -42,6 +45,7 @@ private:
     std::optional<StateStore> m_store;
     bool m_controlStdin;
     std::string m_devicePath;
+    std::string m_printDir;
     int m_tcpListener = -1;
     int m_deviceListener = -1;
     int m_signals = -1;

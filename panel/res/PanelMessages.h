@@ -31,6 +31,15 @@ inline constexpr std::string_view kMsgAddressStoreNotSaved =
     "IPアドレス設定ファイルを保存できませんでした。\n"
     "管理者権限がないか、フォルダアクセスが禁止されています。";
 
-// Network settings page: the port the printer is to listen on.
-inline constexpr std::string_view kMsgPrinterPortOutOfRange =
-    "ソケット通信ポート番号が範囲外です。\n設定範囲( 10000 ～ 65525 )";
+// Test print.
+inline constexpr std::string_view kMsgTestPrintConfirm =
+    "テスト印刷を行います。\n装置に添付のテスト用ラベルをセットしてください。";
+
+// Settings file.
+inline constexpr std::string_view kMsgDiscardChanges =
+    "設定が変更されています。\nコマンドを続行すると設定の変更は破棄されます。";
+inline constexpr std::string_view kMsgNotSettingsFile = "このファイルは設定ファイルではありません。";
+inline constexpr std::string_view kMsgSettingsFileWriteFailed = "設定ファイルの書き込みに失敗しました。";
+inline constexpr std::string_view kMsgSettingsFileReadFailed = "設定ファイルの読み込みに失敗しました。";
+inline constexpr std::string_view kMsgSettingsFileTooShort =
+    "設定ファイルが途中で切れています。\n設定値は変更されませんでした。";

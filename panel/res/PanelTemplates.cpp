@@ -1,6 +1,5 @@
 #include "PanelTemplates.h"
 
-#include "FormTemplates.h"
 #include "TransferTemplates.h"
 #include "resource.h"
 #include "ui/DialogResult.h"
@@ -88,5 +87,4 @@ void RegisterPanelTemplates() {
     ui::TemplateRegistry::add(NetAddressTemplate());
     ui::TemplateRegistry::add(SendSelectTemplate());
     ui::TemplateRegistry::add(ReadFailTemplate());
-    RegisterFormTemplates();
 }

@@ -1,4 +1,5 @@
 // The network address store: its bytes, the port text rules and the file.
+#include "FileContent.h"
 #include "NetAddressRecord.h"
 #include "NetAddressStore.h"
 #include "PortText.h"
@@ -6,31 +7,17 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <future>
 #include <iterator>
 #include <vector>
 
-namespace {
-
-std::vector<std::uint8_t> FileBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteFileBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-}  // namespace
+using paneltest::FileBytes;
+using paneltest::WriteFileBytes;
 
 TEST(NetAddressRecord, EncodesAddressThenPortLittleEndian) {
     struct Case {
@@ -187,13 +174,13 @@ public:
     explicit FolderWithoutNewEntries(std::filesystem::path folder) : m_folder(std::move(folder)) {
         ::chmod(m_folder.c_str(), 0555);
         if (TakesNewEntries()) {
-            SetImmutable(true);
+            m_immutable = paneltest::SetImmutable(m_folder, true);
         }
         m_refusing = !TakesNewEntries();
     }
     ~FolderWithoutNewEntries() {
         if (m_immutable) {
-            SetImmutable(false);
+            paneltest::SetImmutable(m_folder, false);
         }
         ::chmod(m_folder.c_str(), 0755);
     }
@@ -213,21 +200,6 @@ private:
         ::unlink(probe.c_str());
         return true;
     }
-    void SetImmutable(bool on) {
-        const int fd = ::open(m_folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0) {
-            return;
-        }
-        int flags = 0;
-        if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-            if (::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0) {
-                m_immutable = on;
-            }
-        }
-        ::close(fd);
-    }
-
     std::filesystem::path m_folder;
     bool m_immutable = false;
     bool m_refusing = false;

@@ -1,0 +1,40 @@
+// SettingsFile.h - reading and writing a settings file: the 220 bytes of the
+// settings image, byte for byte.
+//
+// Files are opened without waiting, so that a pipe or a device chosen in a
+// file dialog never holds the window, and only regular files are read or
+// written.
+#pragma once
+
+#include "SettingsImage.h"
+
+#include <filesystem>
+
+namespace SettingsFile {
+
+enum class ReadResult {
+    Read,             // the image holds the file's first 220 bytes
+    NotSettingsFile,  // 220 bytes, but the first 20 are not the header
+    NotRegularFile,   // a folder, pipe, device or socket
+    TooShort,         // fewer than 220 bytes
+    Unreadable,       // the file cannot be opened or read
+};
+
+// Reads the file's first 220 bytes and takes them into the image only when
+// they begin with the header; the image is unchanged otherwise.
+ReadResult Read(const std::filesystem::path& file, SettingsImage& image);
+
+// Writes the image into the file, opened for reading and writing or created:
+// an existing file is written in place, so that it keeps its permissions and
+// links and a file that may not be written is refused, and is then cut to
+// the 220 bytes. Returns 0, or the errno value of the step that failed; a
+// failure after opening puts the file's old bytes back (or removes the file
+// if this call created it), so that no half-written settings are left. A
+// file that is not a regular file is refused with EINVAL and left as it is.
+int Write(const std::filesystem::path& file, const SettingsImage& image);
+
+// True for a write failure that means access was refused (the file or its
+// folder may not be written).
+bool IsAccessDenied(int error);
+
+}  // namespace SettingsFile
