@@ -31,6 +31,10 @@ inline constexpr std::string_view kMsgAddressStoreNotSaved =
     "IPアドレス設定ファイルを保存できませんでした。\n"
     "管理者権限がないか、フォルダアクセスが禁止されています。";
 
+// Network settings page: the port the printer is to listen on.
+inline constexpr std::string_view kMsgPrinterPortOutOfRange =
+    "ソケット通信ポート番号が範囲外です。\n設定範囲( 10000 ～ 65525 )";
+
 // Test print.
 inline constexpr std::string_view kMsgTestPrintConfirm =
     "テスト印刷を行います。\n装置に添付のテスト用ラベルをセットしてください。";

@@ -1,5 +1,6 @@
 #include "PanelTemplates.h"
 
+#include "FormTemplates.h"
 #include "TransferTemplates.h"
 #include "resource.h"
 #include "ui/DialogResult.h"
@@ -87,4 +88,5 @@ void RegisterPanelTemplates() {
     ui::TemplateRegistry::add(NetAddressTemplate());
     ui::TemplateRegistry::add(SendSelectTemplate());
     ui::TemplateRegistry::add(ReadFailTemplate());
+    RegisterFormTemplates();
 }

@@ -1,9 +1,11 @@
 // panel-shots FOLDER: renders each dialog of the remote panel into
 // FOLDER/<template id>-<name>.png, offscreen, as the dialog shows itself
 // after its own opening code ran with sample printers and a sample address
-// store.
+// store; and each settings form with the factory settings and with a sample
+// image (FormShots.h).
 #include "CNetAddressDlg.h"
 #include "CSelectPrinterDlg.h"
+#include "FormShots.h"
 #include "NetAddressStore.h"
 #include "PanelTemplates.h"
 #include "SampleSpool.h"
@@ -77,6 +79,7 @@ int main(int argc, char* argv[]) {
         CNetAddressDlg netAddress;
         netAddress.DoModal();
         std::filesystem::current_path(QDir::tempPath().toStdString());
+        ShootForms(folder, Report);
     } catch (const std::exception& error) {
         Report(error.what());
     }
