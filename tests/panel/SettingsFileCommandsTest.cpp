@@ -7,7 +7,7 @@
 #include "SettingsFileCommands.h"
 #include "SettingsImageSet.h"
 #include "TemporaryDirectory.h"
-#include "TransferHost.h"
+#include "TestTransferHost.h"
 #include "os_version.h"
 #include "ui/DialogResult.h"
 #include "ui/FileDialog.h"
@@ -23,27 +23,6 @@ namespace {
 
 using paneltest::FileBytes;
 using paneltest::WriteFileBytes;
-
-// The main window's side, as the commands see it: a port that may be
-// refused, and a record of what was shown.
-class FakeHost : public TransferHost {
-public:
-    bool CollectImage(bool portCheck) override {
-        collects.push_back(portCheck);
-        return !(portCheck && refusePort);
-    }
-    void ShowImage() override { ++imagesShown; }
-    void ShowTab(int index) override { tabsShown.push_back(index); }
-    bool HasPrinter() const override { return true; }
-    void SwitchPrinter() override {}
-    void CloseWindow() override {}
-    void DataCheck() override {}
-
-    bool refusePort = false;
-    std::vector<bool> collects;
-    int imagesShown = 0;
-    std::vector<int> tabsShown;
-};
 
 SettingsImage ImageWithThermalDensity(std::int32_t density) {
     SettingsImage image;
@@ -81,7 +60,7 @@ protected:
     paneltest::ScopedCurrentDirectory m_inDirectory{m_directory.path()};
     std::string m_programFolder = "/opt/tgpanel";
     SettingsImageSet m_images;
-    FakeHost m_host;
+    paneltest::TestTransferHost m_host;
     SettingsFileCommands m_commands{m_images, m_host, m_programFolder};
     ui::UiScript m_script{[](const std::string& message) {
         ADD_FAILURE() << message;
@@ -95,12 +74,12 @@ TEST_F(SettingsFileCommandsTest, SaveWritesTheCurrentImageAndMakesItTheFileRefer
     const auto& bytes = m_images.m_imageCurrent.bytes();
     EXPECT_EQ(FileBytes(Path("printer.dat")), std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
     EXPECT_FALSE(m_images.ChangedAgainstFile());
-    EXPECT_EQ(m_host.collects, std::vector<bool>{true});
+    EXPECT_EQ(m_host.portChecks, std::vector<bool>{true});
     EXPECT_TRUE(m_host.tabsShown.empty());
 }
 
 TEST_F(SettingsFileCommandsTest, SaveBacksOutWithoutADialogWhenThePortIsRefused) {
-    m_host.refusePort = true;
+    m_host.collectAccepts = false;
     m_images.m_imageCurrent = ImageWithThermalDensity(5);
     EXPECT_EQ(m_commands.Save(), 1);
     EXPECT_TRUE(m_images.ChangedAgainstFile());
@@ -151,7 +130,7 @@ TEST_F(SettingsFileCommandsTest, OpenTakesASettingsFileShowsItAndSelectsTheFirst
     EXPECT_EQ(m_images.m_imagePrinter, ImageWithThermalDensity(3));  // the printer question will ask
     EXPECT_EQ(m_host.imagesShown, 1);
     EXPECT_EQ(m_host.tabsShown, std::vector<int>{0});
-    EXPECT_EQ(m_host.collects, std::vector<bool>{false});
+    EXPECT_EQ(m_host.portChecks, std::vector<bool>{false});
 }
 
 TEST_F(SettingsFileCommandsTest, OpenAsksBeforeDiscardingChangesAndNoStopsIt) {
