@@ -36,13 +36,16 @@ await_line() {
 }
 
 echo "== Simulated printer"
+printed=$(dirname "$bin")/printed   # kept after the run
+mkdir -p "$printed"
 "$bin/t410-sim" --port 0 --device "unix:$run/t410.sock" --state "$run/printer.state" \
-  >"$run/sim.out" 2>"$run/sim.log" &
+  --print-dir "$printed" >"$run/sim.out" 2>"$run/sim.log" &
 pids+=($!)
 address=$(await_line "$run/sim.out" "listening on ")
 await_line "$run/sim.out" "device " >/dev/null
 port=${address##*:}
 echo "t410-sim listens on $address and on the device endpoint $run/t410.sock"
+echo "the labels it prints (テスト印刷) are saved in $printed"
 
 echo "== Print spooler: one printer on a USB virtual printer port, one on a TCP/IP port"
 export TGSPOOL_ROOT=$run/spool

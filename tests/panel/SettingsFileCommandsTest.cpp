@@ -3,6 +3,7 @@
 // move (or do not).
 #include "FileContent.h"
 #include "PanelMessages.h"
+#include "ProgramFolder.h"
 #include "ScopedCurrentDirectory.h"
 #include "SettingsFileCommands.h"
 #include "SettingsImageSet.h"
@@ -177,3 +178,10 @@ TEST_F(SettingsFileCommandsTest, RefusedFilesLeaveEveryCopyAsItWasWithAMessage) 
 }
 
 }  // namespace
+
+TEST(ProgramFolder, IsTheProgramFilesPathUpToItsLastSlash) {
+    EXPECT_EQ(FolderOfProgramFile("/opt/tgpanel/bin/tgpanel"), "/opt/tgpanel/bin/");
+    EXPECT_EQ(FolderOfProgramFile("/tgpanel"), "/");
+    EXPECT_EQ(FolderOfProgramFile("tgpanel"), "");
+    EXPECT_EQ(ProgramFolder(), std::filesystem::read_symlink("/proc/self/exe").parent_path().string() + "/");
+}
