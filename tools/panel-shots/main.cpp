@@ -4,7 +4,9 @@
 // store; and each settings form with the factory settings and with a sample
 // image (FormShots.h).
 #include "CNetAddressDlg.h"
+#include "CReadFailDlg.h"
 #include "CSelectPrinterDlg.h"
+#include "CSendSelectDlg.h"
 #include "FormShots.h"
 #include "NetAddressStore.h"
 #include "PanelTemplates.h"
@@ -71,6 +73,8 @@ int main(int argc, char* argv[]) {
         ui::UiScript script(Report);
         ExpectShot(script, IDD_SELECT_PRINTER, folder.filePath("152-select-printer.png"));
         ExpectShot(script, IDD_NET_ADDRESS, folder.filePath("217-net-address.png"));
+        ExpectShot(script, IDD_SEND_SELECT, folder.filePath("189-send-select.png"));
+        ExpectShot(script, IDD_READ_FAIL, folder.filePath("218-read-fail.png"));
 
         CSelectPrinterDlg selectPrinter;
         selectPrinter.m_startupDone = 1;
@@ -78,6 +82,10 @@ int main(int argc, char* argv[]) {
         selectPrinter.DoModal();
         CNetAddressDlg netAddress;
         netAddress.DoModal();
+        CSendSelectDlg sendSelect([] {});
+        sendSelect.SelectChoice();
+        CReadFailDlg readFail;
+        readFail.DoModal();
         std::filesystem::current_path(QDir::tempPath().toStdString());
         ShootForms(folder, Report);
     } catch (const std::exception& error) {
