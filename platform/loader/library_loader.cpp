@@ -16,20 +16,50 @@ namespace {
 
 constexpr int kLoadFlags = RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE;
 
-// Writes "<folder of the running program>/<fileName>" into `path`; false if
-// the program's location is unknown or the result does not fit.
-bool pathInProgramFolder(const char* fileName, char (&path)[PATH_MAX]) {
-    char program[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", program, sizeof program - 1);
-    if (length <= 0)
+using Path = char[PATH_MAX];
+
+// Writes "<folder>/<subfolder>/<fileName>" (without the subfolder when it is
+// null) into `path`; false when it does not fit.
+bool joinPath(Path& path, const char* folder, const char* subfolder, const char* fileName) {
+    const int written = subfolder == nullptr
+                            ? std::snprintf(path, sizeof path, "%s/%s", folder, fileName)
+                            : std::snprintf(path, sizeof path, "%s/%s/%s", folder, subfolder, fileName);
+    return written > 0 && static_cast<std::size_t>(written) < sizeof path;
+}
+
+// Writes the folder of `file` (all before its last '/') into `folder`;
+// false when it has none or does not fit.
+bool folderOf(const char* file, Path& folder) {
+    const int written = std::snprintf(folder, sizeof folder, "%s", file);
+    if (written <= 0 || static_cast<std::size_t>(written) >= sizeof folder)
         return false;
-    program[length] = '\0';
-    char* lastSlash = std::strrchr(program, '/');
+    char* lastSlash = std::strrchr(folder, '/');
     if (lastSlash == nullptr)
         return false;
     *lastSlash = '\0';
-    const int written = std::snprintf(path, sizeof path, "%s/%s", program, fileName);
-    return written > 0 && static_cast<std::size_t>(written) < sizeof path;
+    return true;
+}
+
+// The running program's file; false when it is unknown.
+bool programFile(Path& path) {
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (length <= 0)
+        return false;
+    path[length] = '\0';
+    return true;
+}
+
+// The folder of the shared library this loader is built into, when it is
+// one (the link library loading the echo module for some other program);
+// false when the loader is part of the program itself or the library's
+// place is not known as an absolute path.
+bool loadingLibraryFolder(const Path& program, Path& folder) {
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&LoadLibraryA), &info) == 0 || info.dli_fname == nullptr ||
+        info.dli_fname[0] != '/' || std::strcmp(info.dli_fname, program) == 0) {
+        return false;
+    }
+    return folderOf(info.dli_fname, folder);
 }
 
 HMODULE openOrFail(const char* file, int errorNumber) {
@@ -39,6 +69,16 @@ HMODULE openOrFail(const char* file, int errorNumber) {
     return module;
 }
 
+// Looks for `file` in `folder` (and its `subfolder`); a file found there is
+// loaded into `module`, or the load fails with ELIBBAD.
+bool foundIn(const char* folder, const char* subfolder, const char* file, HMODULE& module) {
+    Path path;
+    if (!joinPath(path, folder, subfolder, file) || access(path, F_OK) != 0)
+        return false;
+    module = openOrFail(path, ELIBBAD);
+    return true;
+}
+
 }  // namespace
 
 HMODULE LoadLibraryA(const char* moduleName) {
@@ -46,15 +86,31 @@ HMODULE LoadLibraryA(const char* moduleName) {
         errno = EINVAL;
         return nullptr;
     }
-    const char* file = moduleFileName(moduleName);
-    if (std::strchr(file, '/') != nullptr) {
-        return openOrFail(file, access(file, F_OK) == 0 ? ELIBBAD : ENOENT);
+    const ModuleFile file = moduleFile(moduleName);
+    if (std::strchr(file.fileName, '/') != nullptr) {
+        return openOrFail(file.fileName, access(file.fileName, F_OK) == 0 ? ELIBBAD : ENOENT);
     }
-    char besideProgram[PATH_MAX];
-    if (pathInProgramFolder(file, besideProgram) && access(besideProgram, F_OK) == 0) {
-        return openOrFail(besideProgram, ELIBBAD);
+    // The program's own folder first (the build folder, or a copy that
+    // keeps everything together), then the folders of an installed copy
+    // found from the program's place, so that the installed tree can move.
+    HMODULE module = nullptr;
+    Path program;
+    Path programFolder;
+    const bool programKnown = programFile(program) && folderOf(program, programFolder);
+    if (programKnown && foundIn(programFolder, nullptr, file.fileName, module))
+        return module;
+    if (programKnown && file.installedFolder != nullptr &&
+        foundIn(programFolder, file.installedFolder, file.fileName, module)) {
+        return module;
     }
-    return openOrFail(file, ENOENT);
+    // A program of someone else's that links the installed link library:
+    // the library's modules are found from the library's own place.
+    Path libraryFolder;
+    if (programKnown && file.besideLibraries != nullptr && loadingLibraryFolder(program, libraryFolder) &&
+        foundIn(libraryFolder, file.besideLibraries, file.fileName, module)) {
+        return module;
+    }
+    return openOrFail(file.fileName, ENOENT);
 }
 
 FARPROC GetProcAddress(HMODULE module, const char* procName) {

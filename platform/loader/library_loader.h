@@ -1,9 +1,13 @@
 // Loading shared libraries the way a Windows program loads its modules:
 // LoadLibraryA by module name, GetProcAddress by export name, FreeLibrary.
 //
-// A bare module name is mapped to its Linux file (see moduleFileName) and
-// searched in the running program's own folder first, then along the normal
-// shared-library search path. A name with a '/' is loaded from that path.
+// A bare module name is mapped to its Linux file (see moduleFile) and
+// searched in the running program's own folder first; then in the folder
+// where an installed copy of the system keeps it, found relative to the
+// program's folder (so an installed tree can be moved); for a module of the
+// link library loaded by a program installed elsewhere, relative to the link
+// library's own folder; last along the normal shared-library search path.
+// A name with a '/' is loaded from that path.
 //
 // Modules are loaded so that FreeLibrary never unmaps them: loading a module
 // again later in the same process only counts up a reference and allocates
