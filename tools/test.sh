@@ -16,6 +16,13 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTG_WERROR=ON
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
 
+# The Debian package builds, its dependencies worked out from the binaries.
+rm -f build/tagstamper_*.deb
+(cd build && cpack -G DEB)
+package=$(ls build/tagstamper_*.deb)
+dpkg-deb --field "$package" Depends | grep -q 'libqt6widgets6' || { echo "no Qt dependency in $package"; exit 1; }
+dpkg-deb --contents "$package" | grep -q ' ./usr/bin/tgpanel$' || { echo "no tgpanel in $package"; exit 1; }
+
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTG_WERROR=ON
 cmake --build build-release -j "$jobs"
 

@@ -5,9 +5,9 @@
 namespace winload {
 
 struct ModuleFile {
-    const char* fileName;          // the Linux file name
-    const char* installedFolder;   // where an installed copy keeps it, relative to the programs' folder
-    const char* besideLibraries;   // for modules of the link library: their folder relative to it
+    const char* fileName;         // the Linux file name
+    const char* installedFolder;  // where an installed copy keeps it, relative to the programs' folder
+    const char* besideLibraries;  // for modules of the link library: their folder relative to it
 };
 
 // "TGLINK.dll" gives the link library "libtglink.so.1" (its run-time name)

@@ -14,8 +14,9 @@ TEST(LibraryLoader, ModuleFileNames) {
         const char* module;
         const char* file;
     } cases[] = {
-        {"TGLINK.dll", "libtglink.so.1"}, {"tglink.DLL", "libtglink.so.1"}, {"ICMP.DLL", "libtgicmp.so"},
-        {"icmp.dll", "libtgicmp.so"},   {"libm.so.6", "libm.so.6"},     {"TGLINK.dll.bak", "TGLINK.dll.bak"},
+        {"TGLINK.dll", "libtglink.so.1"}, {"tglink.DLL", "libtglink.so.1"},
+        {"ICMP.DLL", "libtgicmp.so"},     {"icmp.dll", "libtgicmp.so"},
+        {"libm.so.6", "libm.so.6"},       {"TGLINK.dll.bak", "TGLINK.dll.bak"},
     };
     for (const auto& c : cases)
         EXPECT_STREQ(winload::moduleFileName(c.module), c.file) << c.module;

@@ -1,5 +1,6 @@
 // The spool stand-in's pure parts: file naming, the record file layout, port
 // targets, the published reply layout and which printers an enumeration picks.
+#include "device_open_failure.h"
 #include "field_record.h"
 #include "port_target.h"
 #include "printer_selection.h"
@@ -137,3 +138,24 @@ TEST(PrinterSelection, FlagsPickLocalConnectionsOrOneServer) {
 
 }  // namespace
 }  // namespace spool
+
+TEST(DeviceOpenFailure, SaysWhatTheUserCanDo) {
+    const struct {
+        int error;
+        const char* group;
+        const char* text;
+    } cases[] = {
+        {EACCES, "lp",
+         "cannot open the printer device /dev/usb/lp0: Permission denied. This user needs read and write "
+         "access to it: add the user to group lp (sudo usermod -aG lp \"$USER\") and log in again."},
+        {EPERM, "", "add the user to group lp "},
+        {EACCES, "scanner", "add the user to group scanner (sudo usermod -aG scanner \"$USER\")"},
+        {ENOENT, "", "No such file or directory. Is the printer connected and switched on?"},
+        {EBUSY, "lp", "Another program is using the printer."},
+        {EIO, "lp", "cannot open the printer device /dev/usb/lp0: Input/output error."},
+    };
+    for (const auto& c : cases) {
+        const std::string text = spool::deviceOpenFailure("/dev/usb/lp0", c.error, c.group);
+        EXPECT_NE(text.find(c.text), std::string::npos) << text;
+    }
+}

@@ -232,6 +232,16 @@ TEST_F(SpoolerTest, ADocumentThatCannotBeDeliveredStaysQueuedAsFailed) {
     EXPECT_TRUE(queuedJobs().empty());
 }
 
+TEST_F(SpoolerTest, ADeviceThatCannotBeOpenedIsNamedInTheFailure) {
+    const std::string device = (m_folder / "lp9").string();
+    installPrinter("T410", "USB001", "device:" + device);
+    printAndClose("T410", "Tgq4mon_DllSetParam", kReset);
+    const auto jobs = queuedJobs();
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].state, "failed: cannot open the printer device " + device +
+                                 ": No such file or directory. Is the printer connected and switched on?");
+}
+
 // A "FILE:" port may name a pipe that another program reads. With nobody
 // reading, the document fails at once instead of holding ClosePrinter; with
 // a reader it arrives.

@@ -2,6 +2,7 @@
 // reply from the same device until the reply deadline. Input left over from
 // an earlier exchange is drained first, so a late reply is never taken for
 // the answer to this document.
+#include "device_open_failure.h"
 #include "document_delivery.h"
 #include "file_descriptor.h"
 
@@ -29,6 +30,7 @@ DeliveryOutcome deliverToDevice(const PortTarget& target, const std::vector<std:
     FileDescriptor device(::open(target.path.c_str(), access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!device.valid()) {
         outcome.error = errno;
+        outcome.failure = deviceOpenFailure(target.path, outcome.error, deviceGroup(target.path));
         return outcome;
     }
     if (plan.wantReply)

@@ -15,7 +15,7 @@ DeliveryOutcome deliverDocument(const PortTarget& target, const std::vector<std:
         case PortTarget::Kind::File:
             return deliverToFile(target, document, plan);
     }
-    return DeliveryOutcome{EINVAL, {}};
+    return DeliveryOutcome{EINVAL, {}, {}};
 }
 
 }  // namespace spool

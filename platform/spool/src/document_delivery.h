@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace spool {
@@ -24,7 +25,8 @@ struct DeliveryPlan {
 };
 
 struct DeliveryOutcome {
-    int error = 0;  // errno value of the failing step, 0 when delivered
+    int error = 0;        // errno value of the failing step, 0 when delivered
+    std::string failure;  // the failure in words, where more can be said than the error's name
     std::vector<std::uint8_t> reply;
 };
 

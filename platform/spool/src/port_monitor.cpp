@@ -20,9 +20,8 @@ PortMonitor::PortMonitor(SpoolStore store, PrinterDefinition printer, std::uint3
       m_ended(ended) {}
 
 void PortMonitor::run() {
-    std::vector<std::uint8_t> reply;
-    const int error = deliver(reply);
-    finish(error, reply);
+    const DeliveryOutcome outcome = deliver();
+    finish(outcome);
 }
 
 void PortMonitor::cancel() {
@@ -30,25 +29,25 @@ void PortMonitor::cancel() {
     m_cancelled = true;
 }
 
-int PortMonitor::deliver(std::vector<std::uint8_t>& reply) const {
+DeliveryOutcome PortMonitor::deliver() const {
     PortDefinition port;
     if (int result = m_store.findPort(m_printer.portName, port))
-        return result;
+        return DeliveryOutcome{result, {}, {}};
     const auto target = PortTarget::parse(port.target);
     if (!target)
-        return EINVAL;
+        return DeliveryOutcome{EINVAL, {}, {}};
 
     DeliveryPlan plan;
     plan.wantReply = isReadingDocument(m_documentName);
     plan.writeDeadline = plan.wantReply ? m_ended + kReplyWait : m_ended + kWriteWait;
     plan.replyDeadline = m_ended + kReplyWait;
     plan.closeWait = kReplyWait;
-    DeliveryOutcome outcome = deliverDocument(*target, m_document, plan);
-    reply = std::move(outcome.reply);
-    return outcome.error;
+    return deliverDocument(*target, m_document, plan);
 }
 
-void PortMonitor::finish(int error, const std::vector<std::uint8_t>& reply) {
+void PortMonitor::finish(const DeliveryOutcome& outcome) {
+    int error = outcome.error;
+    const std::vector<std::uint8_t>& reply = outcome.reply;
     std::lock_guard lock(m_mutex);
     if (m_cancelled)
         return;
@@ -60,7 +59,8 @@ void PortMonitor::finish(int error, const std::vector<std::uint8_t>& reply) {
     const std::string jobText = std::to_string(m_jobId) + " " + m_documentName;
     JobRecord job{m_printer.name, m_documentName, ""};
     if (error) {
-        job.state = "failed: " + std::generic_category().message(error);
+        job.state =
+            "failed: " + (outcome.failure.empty() ? std::generic_category().message(error) : outcome.failure);
         m_store.updateJob(m_jobId, job);
         traceCall("PortMonitor", m_printer.name, jobText + " failed", error);
     } else if (reading && reply.empty()) {

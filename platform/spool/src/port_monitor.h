@@ -7,6 +7,7 @@
 #pragma once
 
 #include "deadline_io.h"
+#include "document_delivery.h"
 #include "spool/admin.h"
 #include "spool_store.h"
 
@@ -38,8 +39,8 @@ public:
     std::uint32_t jobId() const { return m_jobId; }
 
 private:
-    int deliver(std::vector<std::uint8_t>& reply) const;
-    void finish(int error, const std::vector<std::uint8_t>& reply);
+    DeliveryOutcome deliver() const;
+    void finish(const DeliveryOutcome& outcome);
 
     const SpoolStore m_store;
     const PrinterDefinition m_printer;

@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# The installed system: installs the build into a temporary DESTDIR with
+# prefix /usr and checks what lands where; builds a small C program against
+# the installed link library through pkg-config and through
+# find_package(tglink) and runs both against the installed simulator; starts
+# the installed panel offscreen against the simulated printer on a spooler
+# port until it has read the printer.
+#
+#   installed_system_test.sh BUILD_DIR [CFLAGS]
+# CFLAGS go to the C programs (the sanitizer build's library needs its
+# runtime in them).
+set -euo pipefail
+build=$1
+cflags=${2:-}
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d "${TMPDIR:-/tmp}/tg-installed.XXXXXX")
+root=$work/root
+pids=()
+
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+
+DESTDIR=$root cmake --install "$build" --prefix /usr >"$work/install.log" || {
+  cat "$work/install.log"
+  fail "cmake --install"
+}
+usr=$root/usr
+libdir=$(sed -n 's/^libdir=\${prefix}\///p' "$(find "$usr" -name tglink.pc)")
+echo "library folder: usr/$libdir"
+
+echo "== What is installed where"
+for file in bin/tgpanel bin/tgspool bin/t410-sim include/tglink.h \
+  "$libdir/libtglink.so.1.0.0" "$libdir/libtglink.so.1" "$libdir/libtglink.so" \
+  "$libdir/tglink/libtgicmp.so" "$libdir/pkgconfig/tglink.pc" \
+  "$libdir/cmake/tglink/tglinkConfig.cmake" "$libdir/cmake/tglink/tglinkConfigVersion.cmake" \
+  share/applications/tgpanel.desktop share/icons/hicolor/scalable/apps/tgpanel.svg \
+  share/doc/tagstamper/README.md share/doc/tagstamper/examples/tglink_demo.c; do
+  [ -e "$usr/$file" ] || fail "usr/$file is missing"
+done
+[ "$(readlink "$usr/$libdir/libtglink.so.1")" = libtglink.so.1.0.0 ] || fail "libtglink.so.1 link"
+[ "$(readlink "$usr/$libdir/libtglink.so")" = libtglink.so.1 ] || fail "libtglink.so link"
+soname=$(objdump -p "$usr/$libdir/libtglink.so.1.0.0" | awk '$1 == "SONAME" { print $2 }')
+[ "$soname" = libtglink.so.1 ] || fail "SONAME is '$soname'"
+[ ! -e "$usr/bin/tglink-demo" ] || fail "tglink-demo is an example, not a program to install"
+if objdump -p "$usr/bin/tgpanel" | grep -qE 'R(UN)?PATH'; then fail "tgpanel keeps a build RPATH"; fi
+
+echo "== The installed simulator"
+mkfifo "$work/sim.out"
+"$usr/bin/t410-sim" --port 0 --device "unix:$work/t410.sock" >"$work/sim.out" 2>"$work/sim.log" &
+pids+=($!)
+exec 3<"$work/sim.out"
+read -r -t 10 -u 3 line || fail "the simulator did not start"
+port=${line##*:}
+read -r -t 10 -u 3 device || fail "the simulator's device endpoint did not open"
+echo "$line; $device"
+
+echo "== A C program built through pkg-config"
+export PKG_CONFIG_PATH=$usr/$libdir/pkgconfig PKG_CONFIG_SYSROOT_DIR=$root
+flags=$(pkg-config --cflags --libs tglink) || fail "pkg-config --cflags --libs tglink"
+echo "pkg-config: $flags"
+# shellcheck disable=SC2086  # the flags are words each
+cc -std=c11 -Wall -Wextra -Werror $cflags -o "$work/client" "$here/tglink_client.c" $flags || fail "building the pkg-config client"
+# The library is found on the library path; its echo module beside it, in
+# its private folder.
+LD_LIBRARY_PATH=$usr/$libdir "$work/client" "$port" || fail "the pkg-config client could not read the printer"
+
+echo "== A C program built through find_package(tglink)"
+mkdir "$work/cmake-client"
+cat >"$work/cmake-client/CMakeLists.txt" <<CMAKE
+cmake_minimum_required(VERSION 3.25)
+project(tglink_client LANGUAGES C)
+find_package(tglink 1 REQUIRED)
+add_executable(client "$here/tglink_client.c")
+target_link_libraries(client PRIVATE tglink::tglink)
+CMAKE
+cmake -S "$work/cmake-client" -B "$work/cmake-client/build" -G Ninja -DCMAKE_PREFIX_PATH="$usr" -DCMAKE_C_FLAGS="$cflags" \
+  >"$work/cmake-client.log" 2>&1 && cmake --build "$work/cmake-client/build" >>"$work/cmake-client.log" 2>&1 ||
+  { cat "$work/cmake-client.log"; fail "building the find_package client"; }
+LD_LIBRARY_PATH=$usr/$libdir "$work/cmake-client/build/client" "$port" ||
+  fail "the find_package client could not read the printer"
+
+echo "== The installed panel, offscreen, against the printer on a USB virtual printer port"
+export TGSPOOL_ROOT=$work/spool
+"$usr/bin/tgspool" add-port USB001 --description "USB の仮想プリンタ ポート" --target "unix:$work/t410.sock"
+"$usr/bin/tgspool" add-printer "KVT Tagstamper T410" --driver "KVT Tagstamper T4103" --port USB001
+mkdir -m 700 "$work/runtime"
+(cd "$work" && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work/runtime exec "$usr/bin/tgpanel") \
+  >"$work/panel.log" 2>&1 &
+panel=$!
+pids+=($panel)
+# It takes the only printer without asking and reads it through the
+# spooler; the simulator logs the read on its device endpoint.
+read_seen=
+for _ in $(seq 300); do
+  if grep -q "^t410-sim: device#[0-9]* parameter-request" "$work/sim.log"; then read_seen=1; break; fi
+  kill -0 "$panel" 2>/dev/null || break
+  sleep 0.1
+done
+if [ -n "$read_seen" ]; then
+  grep -m1 "^t410-sim: device#[0-9]* parameter-request" "$work/sim.log"
+  kill -0 "$panel" 2>/dev/null || { cat "$work/panel.log"; fail "the panel ended after reading"; }
+else
+  # Without its main window the panel ends after the printer selection.
+  status=0
+  wait "$panel" || status=$?
+  [ "$status" -eq 0 ] || { cat "$work/panel.log"; fail "the installed panel ended with status $status"; }
+  echo "the installed panel took the printer and ended (no main window to read with yet)"
+fi
+echo PASS
