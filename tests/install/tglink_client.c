@@ -4,10 +4,9 @@
  * it reads the settings of the network printer at 127.0.0.1:PORT and
  * prints the thermal density.
  */
-#include <tglink.h>
-
 #include <stdio.h>
 #include <stdlib.h>
+#include <tglink.h>
 
 int main(int argc, char** argv) {
     if (argc != 2) {
