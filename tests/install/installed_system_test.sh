@@ -37,11 +37,13 @@ libdir=$(sed -n 's/^libdir=\${prefix}\///p' "$(find "$usr" -name tglink.pc)")
 echo "library folder: usr/$libdir"
 
 echo "== What is installed where"
-for file in bin/tgpanel bin/tgspool bin/t410-sim include/tglink.h \
+for file in bin/tgpanel bin/densample bin/tgspool bin/t410-sim include/tglink.h \
   "$libdir/libtglink.so.1.0.0" "$libdir/libtglink.so.1" "$libdir/libtglink.so" \
   "$libdir/tglink/libtgicmp.so" "$libdir/pkgconfig/tglink.pc" \
   "$libdir/cmake/tglink/tglinkConfig.cmake" "$libdir/cmake/tglink/tglinkConfigVersion.cmake" \
   share/applications/tgpanel.desktop share/icons/hicolor/scalable/apps/tgpanel.svg \
+  share/applications/densample.desktop share/icons/hicolor/32x32/apps/densample.xpm \
+  share/icons/hicolor/16x16/apps/densample.xpm \
   share/doc/tagstamper/README.md share/doc/tagstamper/examples/tglink_demo.c; do
   [ -e "$usr/$file" ] || fail "usr/$file is missing"
 done
@@ -87,31 +89,44 @@ cmake -S "$work/cmake-client" -B "$work/cmake-client/build" -G Ninja -DCMAKE_PRE
 LD_LIBRARY_PATH=$usr/$libdir "$work/cmake-client/build/client" "$port" ||
   fail "the find_package client could not read the printer"
 
-echo "== The installed panel, offscreen, against the printer on a USB virtual printer port"
+echo "== The installed panel and densample, offscreen, against the printer on a USB virtual printer port"
 export TGSPOOL_ROOT=$work/spool
 "$usr/bin/tgspool" add-port USB001 --description "USB の仮想プリンタ ポート" --target "unix:$work/t410.sock"
-"$usr/bin/tgspool" add-printer "KVT Tagstamper T410" --driver "KVT Tagstamper T4103" --port USB001
+# densample's fixed printer; the panel takes the only printer without asking.
+"$usr/bin/tgspool" add-printer "KVT Tagstamper T4103" --driver "KVT Tagstamper T4103" --port USB001
 mkdir -m 700 "$work/runtime"
-(cd "$work" && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work/runtime exec "$usr/bin/tgpanel") \
-  >"$work/panel.log" 2>&1 &
-panel=$!
-pids+=($panel)
-# It takes the only printer without asking and reads it through the
-# spooler; the simulator logs the read on its device endpoint.
-read_seen=
-for _ in $(seq 300); do
-  if grep -q "^t410-sim: device#[0-9]* parameter-request" "$work/sim.log"; then read_seen=1; break; fi
-  kill -0 "$panel" 2>/dev/null || break
-  sleep 0.1
-done
-if [ -n "$read_seen" ]; then
-  grep -m1 "^t410-sim: device#[0-9]* parameter-request" "$work/sim.log"
-  kill -0 "$panel" 2>/dev/null || { cat "$work/panel.log"; fail "the panel ended after reading"; }
-else
+
+device_reads() { grep -c "^t410-sim: device#[0-9]* parameter-request" "$work/sim.log" || true; }
+# Starts an installed program offscreen and waits until the simulator has
+# answered a parameter read on its device endpoint since the start; then
+# ends the program. Fails when the program ends first or nothing is read
+# within 30 s.
+reads_printer() {
+  local program=$1 before pid
+  before=$(device_reads)
+  (cd "$work" && QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work/runtime exec "$usr/bin/$program") \
+    >"$work/$program.log" 2>&1 &
+  pid=$!
+  pids+=("$pid")
+  for _ in $(seq 300); do
+    if [ "$(device_reads)" -gt "$before" ]; then
+      kill "$pid"
+      echo "$program read the printer"
+      return 0
+    fi
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  cat "$work/$program.log"
+  return 1
+}
+
+reads_printer densample || fail "the installed densample did not read the printer"
+if ! reads_printer tgpanel; then
   # Without its main window the panel ends after the printer selection.
   status=0
-  wait "$panel" || status=$?
-  [ "$status" -eq 0 ] || { cat "$work/panel.log"; fail "the installed panel ended with status $status"; }
+  wait "${pids[-1]}" || status=$?
+  [ "$status" -eq 0 ] || fail "the installed panel ended with status $status"
   echo "the installed panel took the printer and ended (no main window to read with yet)"
 fi
 echo PASS
