@@ -167,3 +167,18 @@ TEST(SimEndToEndTest, StoppingTheSimulatorLeavesNoDescriptorBehind) {
 }
 
 }  // namespace
+
+TEST(SimEndToEndTest, DamagedPrintJobSavesNoPageAndThePrinterStillAnswers) {
+    char folder[] = "/tmp/t410-pages-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    {
+        SimProcess sim({"--print-dir", folder});
+        RawClient job = RawClient::tcp(sim.port());
+        job.send(concat({textBytes("RaS2"), Bytes(5000, 0xFF)}));  // a sync word, then no page header
+        job.shutdownSending();
+        EXPECT_TRUE(job.receiveUntilClosed().empty());
+        ASSERT_EQ(sim.control("status 7"), "ok");
+        EXPECT_EQ(exchange(sim.port(), statusRequest(), true), (Bytes{0x01, 0x02, '0', '7', 0x0D, 0x0A}));
+    }
+    EXPECT_EQ(rmdir(folder), 0) << "the folder should hold no page";
+}

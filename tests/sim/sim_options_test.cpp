@@ -14,18 +14,20 @@ TEST(SimOptionsTest, DefaultsListenOnLoopbackWithAnyPort) {
     EXPECT_TRUE(options.faults.empty());
     EXPECT_FALSE(options.controlStdin);
     EXPECT_TRUE(options.devicePath.empty());
+    EXPECT_TRUE(options.printDir.empty());
 }
 
 TEST(SimOptionsTest, TakesEveryOptionInBothForms) {
-    const SimOptions options =
-        parseSimOptions({"--listen", "127.0.0.2", "--port=12000", "--state", "s.txt", "--fault", "no-answer",
-                         "--fault=keep-open", "--control-stdin", "--device", "unix:/tmp/printer.sock"});
+    const SimOptions options = parseSimOptions(
+        {"--listen", "127.0.0.2", "--port=12000", "--state", "s.txt", "--fault", "no-answer",
+         "--fault=keep-open", "--control-stdin", "--device", "unix:/tmp/printer.sock", "--print-dir=pages"});
     EXPECT_EQ(options.listenAddress, "127.0.0.2");
     EXPECT_EQ(options.port, 12000);
     EXPECT_EQ(options.stateFile, "s.txt");
     EXPECT_EQ(options.faults, (FaultSet{Fault::NoAnswer, Fault::KeepOpen}));
     EXPECT_TRUE(options.controlStdin);
     EXPECT_EQ(options.devicePath, "/tmp/printer.sock");
+    EXPECT_EQ(options.printDir, "pages");
 }
 
 class SimOptionsErrorTest : public testing::TestWithParam<std::vector<std::string>> {};
@@ -43,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                     std::vector<std::string>{"--device", "/tmp/x.sock"},
                     std::vector<std::string>{"--device", "unix:"},
                     std::vector<std::string>{"--device", "unix:/" + std::string(200, 'a')},
-                    std::vector<std::string>{"--state="}, std::vector<std::string>{"--control-stdin=1"},
-                    std::vector<std::string>{"extra"}));
+                    std::vector<std::string>{"--state="}, std::vector<std::string>{"--print-dir="},
+                    std::vector<std::string>{"--control-stdin=1"}, std::vector<std::string>{"extra"}));
 
 }  // namespace
