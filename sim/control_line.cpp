@@ -1,5 +1,7 @@
 #include "control_line.h"
 
+#include "display_text.h"
+
 #include <algorithm>
 #include <charconv>
 #include <optional>
@@ -8,6 +10,9 @@
 namespace tgsim {
 
 namespace {
+
+// How much of an unknown line or name a reply quotes.
+constexpr size_t kQuotedLineLength = 40;
 
 std::vector<std::string_view> words(std::string_view line) {
     std::vector<std::string_view> result;
@@ -44,7 +49,7 @@ ControlResult applyFault(std::string_view name, PrinterSimulator& simulator) {
     }
     const std::optional<Fault> fault = faultFromName(name);
     if (!fault) {
-        return error("unknown fault \"" + std::string(name) + "\"");
+        return error("unknown fault \"" + tgtext::shortPrefix(name, kQuotedLineLength) + "\"");
     }
     simulator.addFault(*fault);
     return {"ok"};
@@ -79,7 +84,7 @@ ControlResult applyControlLine(std::string_view line, PrinterSimulator& simulato
         }
         return {"ok", true};
     }
-    return error("unknown control line \"" + std::string(line) + "\"");
+    return error("unknown control line \"" + tgtext::shortPrefix(line, kQuotedLineLength) + "\"");
 }
 
 }  // namespace tgsim

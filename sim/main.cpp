@@ -1,4 +1,5 @@
 // t410-sim: a simulated printer for tests, benchmarks and demonstrations.
+#include "display_text.h"
 #include "printer_simulator.h"
 #include "sim_log.h"
 #include "sim_options.h"
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
     try {
         options = parseSimOptions(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const OptionError& error) {
-        std::fprintf(stderr, "t410-sim: %s\n%s", error.what(), kUsage);
+        std::fprintf(stderr, "t410-sim: %s\n%s", tgtext::displayText(error.what()).c_str(), kUsage);
         return 2;
     }
     if (options.showHelp) {
@@ -39,6 +40,9 @@ int main(int argc, char** argv) {
         }
         SimServer server(options, PrinterSimulator(state, options.faults), std::move(store));
         return server.run();
+    } catch (const StateFileError& error) {
+        simLog(error.message());
+        return 1;
     } catch (const std::exception& error) {
         simLog(error.what());
         return 1;

@@ -1,6 +1,7 @@
 #include "sim_server.h"
 
 #include "control_line.h"
+#include "display_text.h"
 #include "listeners.h"
 #include "printed_pages.h"
 #include "sim_log.h"
@@ -26,8 +27,10 @@ constexpr size_t kReceiveChunk = 4096;
 constexpr size_t kChunksPerRound = 16;
 constexpr size_t kMaxControlLine = 1024;
 
+// A line on stdout, escaped like the log: replies quote what a client sent.
 void printLine(const std::string& line) {
-    std::fputs((line + "\n").c_str(), stdout);
+    const std::string shown = tgtext::displayText(line) + "\n";
+    std::fwrite(shown.data(), 1, shown.size(), stdout);
     std::fflush(stdout);
 }
 

@@ -1,5 +1,7 @@
 #include "state_file.h"
 
+#include "display_text.h"
+
 #include <charconv>
 #include <cstdio>
 #include <functional>
@@ -10,6 +12,9 @@
 namespace tgsim {
 
 namespace {
+
+// How much of an unknown key an error message quotes.
+constexpr size_t kQuotedKeyLength = 40;
 
 std::string addressText(const Ipv4Bytes& address) {
     char text[16];
@@ -184,7 +189,7 @@ PrinterState parseStateFile(std::string_view text) {
         }
         const auto setter = keys.find(key);
         if (setter == keys.end()) {
-            in.fail("unknown key \"" + std::string(key) + "\"");
+            in.fail("unknown key \"" + tgtext::shortPrefix(key, kQuotedKeyLength) + "\"");
         }
         setter->second(in);
         in.end();

@@ -24,9 +24,15 @@
 
 namespace tgsim {
 
+// The message may quote bytes of the file, NULs included: message() keeps
+// them all, what() stops at the first NUL.
 class StateFileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit StateFileError(const std::string& message) : std::runtime_error(message), m_message(message) {}
+    const std::string& message() const { return m_message; }
+
+private:
+    std::string m_message;
 };
 
 std::string formatStateFile(const PrinterState& state);

@@ -3,6 +3,7 @@
 #include "state_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +13,9 @@
 namespace tgsim {
 
 namespace {
+
+// A state file is well under a kilobyte; anything far larger is not one.
+constexpr size_t kMaxStateFileSize = 65536;
 
 std::string systemError(const char* what) {
     return std::string(what) + ": " + std::strerror(errno);
@@ -36,12 +40,28 @@ std::string writeAll(int fd, const std::string& text) {
 }  // namespace
 
 std::optional<PrinterState> StateStore::load() const {
-    const int fd = open(m_path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without blocking and checked on the opened file, so that a named pipe
+    // or a device given as the state file is refused instead of waited on.
+    const int fd = open(m_path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) {
             return std::nullopt;
         }
         throw StateFileError("cannot read state file " + m_path + ": " + std::strerror(errno));
+    }
+    const auto fail = [&](const std::string& why) {
+        close(fd);
+        throw StateFileError("cannot read state file " + m_path + ": " + why);
+    };
+    struct stat status {};
+    if (fstat(fd, &status) != 0) {
+        fail(std::strerror(errno));
+    }
+    if (!S_ISREG(status.st_mode)) {
+        fail("not a regular file");
+    }
+    if (static_cast<unsigned long long>(status.st_size) > kMaxStateFileSize) {
+        fail("larger than " + std::to_string(kMaxStateFileSize) + " bytes");
     }
     std::string text;
     char buffer[4096];
@@ -51,9 +71,10 @@ std::optional<PrinterState> StateStore::load() const {
             if (errno == EINTR) {
                 continue;
             }
-            const int error = errno;
-            close(fd);
-            throw StateFileError("cannot read state file " + m_path + ": " + std::strerror(error));
+            fail(std::strerror(errno));
+        }
+        if (text.size() + static_cast<size_t>(count) > kMaxStateFileSize) {
+            fail("larger than " + std::to_string(kMaxStateFileSize) + " bytes");
         }
         text.append(buffer, static_cast<size_t>(count));
     }

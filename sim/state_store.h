@@ -15,7 +15,8 @@ public:
     explicit StateStore(std::string path) : m_path(std::move(path)) {}
 
     // The saved state, or nothing when the file does not exist. Throws
-    // StateFileError when it exists but cannot be read or parsed.
+    // StateFileError when it exists but cannot be read or parsed, is not a
+    // regular file, or is far larger than any state file.
     std::optional<PrinterState> load() const;
 
     // Returns an error text, empty on success.

@@ -1,16 +1,21 @@
 // The simulator program over real sockets: 127.0.0.1 TCP and the device
 // endpoint, started and stopped by each test.
 #include "open_descriptor_count.h"
+#include "program_run.h"
 #include "raw_client.h"
 #include "sim_process.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace {
@@ -155,6 +160,60 @@ TEST(SimEndToEndTest, StateIsLoadedAndSavedOnSigterm) {
     EXPECT_NE(saved.str().find("stored.parameters 81 42 24\n"), std::string::npos) << saved.str();
     EXPECT_NE(saved.str().find("stored.port 256\n"), std::string::npos) << saved.str();
     std::remove(path.c_str());
+}
+
+// A state file that is a pipe, a directory, far too large, or holds a long
+// key full of terminal controls stops the simulator at once with one short
+// line on stderr, escaped, and is left as it was.
+TEST(SimEndToEndTest, AStateFileThatCannotBeTakenStopsItWithAShortEscapedMessage) {
+    char pattern[] = "/tmp/t410sim-hostile-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::filesystem::path folder = pattern;
+    const std::string hostileKey =
+        std::string("\x1b]0;owned\x07\xE2\x80\xAE\0", 14) + std::string(20000, 'k');
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"pipe", [](const auto& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, "not a regular file"},
+        {"directory", [](const auto& path) { std::filesystem::create_directory(path); },
+         "not a regular file"},
+        {"sparse",
+         [](const auto& path) {
+             const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+             ASSERT_GE(fd, 0);
+             EXPECT_EQ(ftruncate(fd, off_t{1} << 30), 0);
+             close(fd);
+         },
+         "larger than 65536 bytes"},
+        {"hostile-key",
+         [&](const auto& path) {
+             std::ofstream(path, std::ios::binary) << "status 1\n" << hostileKey << " 1\n";
+         },
+         "state file line 2: unknown key \"\\x1B]0;owned\\x07\\u202E\\x00kkkk"},
+    };
+    for (const auto& hostile : cases) {
+        const auto path = folder / hostile.name;
+        hostile.make(path);
+        const auto before = std::filesystem::symlink_status(path).type();
+        const auto sizeBefore =
+            before == std::filesystem::file_type::regular ? std::filesystem::file_size(path) : 0;
+        const tgtest::ProgramRun run =
+            tgtest::runProgram(SimProcess::programPath(), {"--state", path.string()}, folder);
+        EXPECT_EQ(run.exitStatus, 1) << hostile.name;
+        EXPECT_NE(run.err.find(hostile.message), std::string::npos) << run.err;
+        EXPECT_LT(run.err.size(), 300u) << hostile.name;
+        EXPECT_EQ(run.err.find('\x1b'), std::string::npos);
+        EXPECT_EQ(run.err.find('\0'), std::string::npos);
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_EQ(std::filesystem::symlink_status(path).type(), before) << hostile.name;
+        if (before == std::filesystem::file_type::regular) {
+            EXPECT_EQ(std::filesystem::file_size(path), sizeBefore) << hostile.name;
+        }
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(SimEndToEndTest, StoppingTheSimulatorLeavesNoDescriptorBehind) {

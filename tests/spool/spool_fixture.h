@@ -2,6 +2,7 @@
 // the call trace of the spooler stand-in to see which calls a client made.
 #pragma once
 
+#include "program_run.h"
 #include "spool/admin.h"
 
 #include <gtest/gtest.h>
@@ -12,11 +13,7 @@
 
 namespace spooltest {
 
-struct ProgramRun {
-    int exitStatus = -1;  // -1 when the program did not end normally
-    std::string out;
-    std::string err;
-};
+using tgtest::ProgramRun;
 
 class SpoolFixture : public ::testing::Test {
 protected:

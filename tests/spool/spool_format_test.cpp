@@ -6,6 +6,7 @@
 #include "printer_selection.h"
 #include "reading_document.h"
 #include "sha256.h"
+#include "spool_root.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,29 @@ TEST(FieldRecord, RefusesDamagedFiles) {
     };
     for (const char* bytes : damaged)
         EXPECT_FALSE(FieldRecord::decode(bytes)) << bytes;
+}
+
+// A record as large as an entry may be, made of distinct empty fields: the
+// decoder must find duplicates without comparing every key with every
+// other (which took minutes for such a record), and must still notice one
+// duplicate at the far end.
+TEST(FieldRecord, ARecordOfManyKeysDecodesAndItsLastDuplicateIsFound) {
+    const auto keyOf = [](std::size_t index) {
+        std::string key;
+        for (int letter = 0; letter < 5; ++letter, index /= 26)
+            key += static_cast<char>('a' + index % 26);
+        return key;
+    };
+    std::string bytes = "tgspool-record 1\nname 1\nx\n";
+    std::size_t count = 0;
+    while (bytes.size() + 16 < kMaxEntrySize)
+        bytes += keyOf(count++) + " 0\n\n";
+    ASSERT_GT(count, 100000u);
+    const auto decoded = FieldRecord::decode(bytes);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->get("name"), "x");
+    EXPECT_EQ(decoded->get(keyOf(count - 1)), "");
+    EXPECT_FALSE(FieldRecord::decode(bytes + keyOf(0) + " 0\n\n"));
 }
 
 TEST(PortTarget, ParsesEachKind) {

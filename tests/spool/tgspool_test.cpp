@@ -100,6 +100,13 @@ TEST_F(TgspoolTest, ListShowsEverythingWithControlBytesEscaped) {
              "unix:/run/sim.sock"});
     install({"add-printer", "evil\n\x1b[2Jname", "--driver", "KVT Tagstamper T4103", "--port", "USB001",
              "--no-bidi", "--status", "0x100000", "--resolution", "609"});
+    // C1 controls written as UTF-8 (CSI, OSC) and a right-to-left override.
+    install({"add-printer",
+             "csi\xC2\x9B"
+             "31m osc\xC2\x9D"
+             "0;x bidi\xE2\x80\xAE"
+             "gpj.exe",
+             "--driver", "KVT Tagstamper T4103", "--port", "USB001"});
     const ProgramRun run = tgspool({"list"});
     ASSERT_EQ(run.exitStatus, 0) << run.err;
     EXPECT_NE(run.out.find(
@@ -109,7 +116,9 @@ TEST_F(TgspoolTest, ListShowsEverythingWithControlBytesEscaped) {
     EXPECT_NE(run.out.find("'evil\\x0A\\x1B[2Jname'"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("attributes: 0x00000040\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("status: 0x00100000\n    resolution: 609 dpi"), std::string::npos) << run.out;
-    EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
+    EXPECT_NE(run.out.find("'csi\\u009B31m osc\\u009D0;x bidi\\u202Egpj.exe'"), std::string::npos) << run.out;
+    for (const char* raw : {"\x1b", "\xC2\x9B", "\xC2\x9D", "\xE2\x80\xAE"})
+        EXPECT_EQ(run.out.find(raw), std::string::npos);
 }
 
 TEST_F(TgspoolTest, HostileNamesStayInsideTheRoot) {

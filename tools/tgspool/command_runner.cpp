@@ -12,7 +12,7 @@ namespace {
 
 std::string quoted(std::string_view name) {
     std::string text = "'";
-    text += displayText(name);
+    text += tgtext::displayText(name);
     text += '\'';
     return text;
 }
@@ -28,8 +28,27 @@ int refused(std::ostream& err, const std::string& what, const std::string& reaso
     return 1;
 }
 
+// What is wrong with a file of the spool root that the spooler would not
+// read, or nothing for another error.
+std::string entryProblem(int error) {
+    switch (error) {
+        case ENXIO:
+            return "not a regular file";
+        case EFBIG:
+            return "larger than any spool entry";
+        case EBADMSG:
+            return "damaged";
+        default:
+            return {};
+    }
+}
+
 std::string systemReason() {
-    return std::generic_category().message(spool::lastError());
+    const int error = spool::lastError();
+    const std::string problem = entryProblem(error);
+    if (!problem.empty())
+        return "its file in the spool root is " + problem;
+    return std::generic_category().message(error);
 }
 
 int addPort(const AddPort& command, std::ostream& err) {
@@ -40,6 +59,8 @@ int addPort(const AddPort& command, std::ostream& err) {
     switch (spool::lastError()) {
         case EEXIST:
             return refused(err, what, "a port of that name is installed already");
+        case EFBIG:
+            return refused(err, what, "the name, description and target are too long to store");
         case EINVAL:
             return refused(err, what,
                            "target " + quoted(port.target) +
@@ -59,6 +80,8 @@ int addPrinter(const AddPrinter& command, std::ostream& err) {
             return refused(err, what, "a printer of that name is installed already");
         case ENOENT:
             return refused(err, what, "no port " + quoted(printer.portName) + " is installed");
+        case EFBIG:
+            return refused(err, what, "the names are too long to store");
         default:
             return refused(err, what, systemReason());
     }
@@ -91,8 +114,15 @@ int list(std::ostream& out, std::ostream& err) {
     std::vector<spool::PortDefinition> ports;
     std::vector<spool::PrinterDefinition> printers;
     std::vector<spool::QueuedJob> jobs;
-    if (!spool::ListPorts(ports) || !spool::ListPrinters(printers) || !spool::ListJobs(jobs)) {
+    std::vector<spool::RefusedEntry> skipped;
+    if (!spool::ListPorts(ports, &skipped) || !spool::ListPrinters(printers, &skipped) ||
+        !spool::ListJobs(jobs, &skipped)) {
         return refused(err, "list the spooler", systemReason());
+    }
+    for (const auto& entry : skipped) {
+        const std::string problem = entryProblem(entry.error);
+        err << "tgspool: skipped " << tgtext::displayText(entry.file) << ": "
+            << (problem.empty() ? std::generic_category().message(entry.error) : problem) << "\n";
     }
     out << "Ports:\n";
     for (const auto& port : ports) {
@@ -114,7 +144,7 @@ int list(std::ostream& out, std::ostream& err) {
     out << "Jobs:\n";
     for (const auto& job : jobs) {
         out << "  " << job.jobId << " " << quoted(job.printerName) << " " << quoted(job.documentName) << " "
-            << displayText(job.state) << "\n";
+            << tgtext::displayText(job.state) << "\n";
     }
     return 0;
 }

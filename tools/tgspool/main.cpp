@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     const auto parsed = tgspool::parseCommandLine(arguments);
     if (!parsed.command) {
-        std::cerr << "tgspool: " << tgspool::displayText(parsed.error) << "\n\n" << tgspool::kUsage;
+        std::cerr << "tgspool: " << tgtext::displayText(parsed.error) << "\n\n" << tgspool::kUsage;
         return 2;
     }
     return tgspool::runCommand(*parsed.command, std::cout, std::cerr);

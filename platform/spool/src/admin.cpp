@@ -43,22 +43,18 @@ bool DeletePrinter(std::string_view printerName) {
     return finishAdminCall("DeletePrinter", printerName, storeFromEnvironment().removePrinter(printerName));
 }
 
-bool ListPorts(std::vector<PortDefinition>& ports) {
-    return finishAdminCall("ListPorts", "", storeFromEnvironment().listPorts(ports));
+bool ListPorts(std::vector<PortDefinition>& ports, std::vector<RefusedEntry>* refused) {
+    return finishAdminCall("ListPorts", "", storeFromEnvironment().listPorts(ports, refused));
 }
 
-bool ListPrinters(std::vector<PrinterDefinition>& printers) {
-    return finishAdminCall("ListPrinters", "", storeFromEnvironment().listPrinters(printers));
+bool ListPrinters(std::vector<PrinterDefinition>& printers, std::vector<RefusedEntry>* refused) {
+    return finishAdminCall("ListPrinters", "", storeFromEnvironment().listPrinters(printers, refused));
 }
 
-}  // namespace spool
-
-namespace spool {
-
-bool ListJobs(std::vector<QueuedJob>& jobs) {
+bool ListJobs(std::vector<QueuedJob>& jobs, std::vector<RefusedEntry>* refused) {
     jobs.clear();
     std::vector<std::pair<std::uint32_t, JobRecord>> queued;
-    const int error = storeFromEnvironment().listJobs(queued);
+    const int error = storeFromEnvironment().listJobs(queued, refused);
     for (auto& [jobId, job] : queued) {
         jobs.push_back(
             QueuedJob{jobId, std::move(job.printerName), std::move(job.documentName), std::move(job.state)});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <unordered_set>
 
 namespace spool {
 namespace {
@@ -77,6 +78,8 @@ std::optional<FieldRecord> FieldRecord::decode(std::string_view bytes) {
         return std::nullopt;
     bytes.remove_prefix(kHeader.size());
     FieldRecord record;
+    // Keys seen so far, so that a record of many keys decodes in linear time.
+    std::unordered_set<std::string_view> keys;
     while (!bytes.empty()) {
         const std::size_t space = bytes.find(' ');
         if (space == std::string_view::npos)
@@ -86,7 +89,7 @@ std::optional<FieldRecord> FieldRecord::decode(std::string_view bytes) {
         if (lineEnd == std::string_view::npos)
             return std::nullopt;
         const std::string_view lengthText = bytes.substr(space + 1, lineEnd - space - 1);
-        if (!isValidKey(key) || record.get(key) || lengthText.size() > kMaxLengthDigits) {
+        if (!isValidKey(key) || !keys.insert(key).second || lengthText.size() > kMaxLengthDigits) {
             return std::nullopt;
         }
         const auto length = parseDecimal(lengthText);

@@ -26,6 +26,7 @@ public:
 
     std::string encode() const;
     // Refuses anything but a complete, well-formed record with distinct keys.
+    // Takes time linear in the record's size.
     static std::optional<FieldRecord> decode(std::string_view bytes);
 
 private:

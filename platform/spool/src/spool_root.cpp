@@ -1,6 +1,6 @@
 #include "spool_root.h"
 
-#include "file_descriptor.h"
+#include "regular_file.h"
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -19,6 +19,8 @@ namespace {
 
 constexpr const char* kTemporaryPrefix = ".tmp-";
 constexpr const char* kJobCounterFile = "job-counter";
+// The counter holds one decimal job number.
+constexpr std::uint64_t kMaxCounterSize = 64;
 
 std::filesystem::path homeDirectory() {
     if (const char* home = std::getenv("HOME"); home && *home)
@@ -28,26 +30,24 @@ std::filesystem::path homeDirectory() {
     return {};
 }
 
+const char* folderName(EntryFolder folder) {
+    switch (folder) {
+        case EntryFolder::Ports:
+            return "ports";
+        case EntryFolder::Printers:
+            return "printers";
+        case EntryFolder::Jobs:
+            return "jobs";
+        case EntryFolder::Data:
+            return "data";
+    }
+    return "";
+}
+
 int makeDirectory(const std::filesystem::path& path) {
     if (::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST)
         return 0;
     return errno;
-}
-
-int readWhole(int fd, std::string& bytes) {
-    bytes.clear();
-    char buffer[8192];
-    for (;;) {
-        const ssize_t count = ::read(fd, buffer, sizeof buffer);
-        if (count == 0)
-            return 0;
-        if (count < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        bytes.append(buffer, static_cast<std::size_t>(count));
-    }
 }
 
 int writeWhole(int fd, std::string_view bytes) {
@@ -80,17 +80,14 @@ SpoolRoot SpoolRoot::fromEnvironment() {
 }
 
 std::filesystem::path SpoolRoot::folderPath(EntryFolder folder) const {
-    switch (folder) {
-        case EntryFolder::Ports:
-            return m_directory / "ports";
-        case EntryFolder::Printers:
-            return m_directory / "printers";
-        case EntryFolder::Jobs:
-            return m_directory / "jobs";
-        case EntryFolder::Data:
-            return m_directory / "data";
-    }
-    return {};
+    return m_directory / folderName(folder);
+}
+
+std::string SpoolRoot::entryName(EntryFolder folder, std::string_view key) {
+    std::string name = folderName(folder);
+    name += '/';
+    name += key;
+    return name;
 }
 
 int SpoolRoot::ensureFolder(EntryFolder folder) const {
@@ -109,14 +106,16 @@ int SpoolRoot::ensureFolder(EntryFolder folder) const {
 int SpoolRoot::readEntry(EntryFolder folder, std::string_view key, std::string& bytes) const {
     if (m_directory.empty())
         return ENOENT;
-    FileDescriptor file(::open((folderPath(folder) / key).c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
-    if (!file.valid())
-        return errno;
-    return readWhole(file.get(), bytes);
+    FileDescriptor file;
+    if (int result = openRegularFile(folderPath(folder) / key, O_RDONLY, kMaxEntrySize, file))
+        return result;
+    return readOpenedFile(file.get(), kMaxEntrySize, bytes);
 }
 
 int SpoolRoot::writeTemporary(EntryFolder folder, std::string_view bytes,
                               std::filesystem::path& temporary) const {
+    if (bytes.size() > kMaxEntrySize)
+        return EFBIG;
     if (int result = ensureFolder(folder))
         return result;
     // The process id, a random tag and a sequence keep temporary names apart
@@ -183,16 +182,16 @@ int SpoolRoot::listEntries(EntryFolder folder, std::vector<std::string>& keys) c
 int SpoolRoot::nextJobNumber(std::uint32_t& number) const {
     if (int result = ensureFolder(EntryFolder::Jobs))
         return result;
-    FileDescriptor counter(
-        ::open((m_directory / kJobCounterFile).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644));
-    if (!counter.valid())
-        return errno;
+    FileDescriptor counter;
+    if (int result =
+            openRegularFile(m_directory / kJobCounterFile, O_RDWR | O_CREAT, kMaxCounterSize, counter))
+        return result;
     while (::flock(counter.get(), LOCK_EX) != 0) {
         if (errno != EINTR)
             return errno;
     }
     std::string text;
-    if (int result = readWhole(counter.get(), text))
+    if (int result = readOpenedFile(counter.get(), kMaxCounterSize, text))
         return result;
     std::uint32_t last = 0;
     std::from_chars(text.data(), text.data() + text.size(), last);

@@ -2,7 +2,9 @@
 // made by the store (hex digests and job numbers), never taken from a name,
 // so every access stays inside the root. Every write lands whole or not at
 // all: the bytes go to a temporary file that is then renamed (or linked, when
-// the entry must not exist yet). Calls return 0 or an errno value.
+// the entry must not exist yet). Every read opens the entry without
+// blocking and refuses anything but a regular file of at most kMaxEntrySize
+// bytes (see regular_file.h). Calls return 0 or an errno value.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +14,10 @@
 #include <vector>
 
 namespace spool {
+
+// The largest entry: far above any real record (names of thousands of
+// characters, replies of a few kilobytes), far below what would hurt to read.
+inline constexpr std::uint64_t kMaxEntrySize = 1u << 20;
 
 enum class EntryFolder {
     Ports,
@@ -27,14 +33,18 @@ public:
     // TGSPOOL_ROOT, else $XDG_STATE_HOME/tgspool, else ~/.local/state/tgspool.
     static SpoolRoot fromEnvironment();
 
+    // Fails with kNotRegularFile or EFBIG for an entry that is refused unread.
     int readEntry(EntryFolder folder, std::string_view key, std::string& bytes) const;
-    // Creates or replaces the entry.
+    // Creates or replaces the entry; EFBIG for more than kMaxEntrySize bytes.
     int writeEntry(EntryFolder folder, std::string_view key, std::string_view bytes) const;
     // Creates the entry; EEXIST when it exists already.
     int createEntry(EntryFolder folder, std::string_view key, std::string_view bytes) const;
     int removeEntry(EntryFolder folder, std::string_view key) const;
     // Keys of the folder's entries (a missing folder has none).
     int listEntries(EntryFolder folder, std::vector<std::string>& keys) const;
+
+    // The entry's file name below the root, such as "printers/<key>", for messages.
+    static std::string entryName(EntryFolder folder, std::string_view key);
 
     // The next job number, from a counter that a file lock guards against
     // other processes.

@@ -60,6 +60,23 @@ int SpoolStore::readRecord(EntryFolder folder, std::string_view key, Decoder dec
     return 0;
 }
 
+template <typename Decoded, typename Decoder, typename Take>
+int SpoolStore::forEachRecord(EntryFolder folder, Decoder decoder, std::vector<RefusedEntry>* refused,
+                              Take take) const {
+    std::vector<std::string> keys;
+    if (int result = m_root.listEntries(folder, keys))
+        return result;
+    for (const auto& key : keys) {
+        Decoded decoded;
+        const int result = readRecord(folder, key, decoder, decoded);
+        if (result == 0)
+            take(key, std::move(decoded));
+        else if (result != ENOENT && refused)  // an entry removed meanwhile is no refusal
+            refused->push_back(RefusedEntry{SpoolRoot::entryName(folder, key), result});
+    }
+    return 0;
+}
+
 int SpoolStore::findPort(std::string_view name, PortDefinition& port) const {
     if (int result = readRecord(EntryFolder::Ports, nameKey(name), decodePort, port))
         return result;
@@ -84,18 +101,13 @@ int SpoolStore::removePort(std::string_view name) const {
     return m_root.removeEntry(EntryFolder::Ports, nameKey(name));
 }
 
-int SpoolStore::listPorts(std::vector<PortDefinition>& ports) const {
+int SpoolStore::listPorts(std::vector<PortDefinition>& ports, std::vector<RefusedEntry>* refused) const {
     ports.clear();
-    std::vector<std::string> keys;
-    if (int result = m_root.listEntries(EntryFolder::Ports, keys))
-        return result;
-    for (const auto& key : keys) {
-        PortDefinition port;
-        if (readRecord(EntryFolder::Ports, key, decodePort, port) == 0)
-            ports.push_back(std::move(port));
-    }
+    const int result = forEachRecord<PortDefinition>(
+        EntryFolder::Ports, decodePort, refused,
+        [&](const std::string&, PortDefinition port) { ports.push_back(std::move(port)); });
     sortByName(ports);
-    return 0;
+    return result;
 }
 
 int SpoolStore::findPrinter(std::string_view name, PrinterDefinition& printer) const {
@@ -124,30 +136,22 @@ int SpoolStore::removePrinter(std::string_view name) const {
         if (job.printerName == name)
             removeJob(jobId);
     }
-    std::vector<std::string> keys;
-    m_root.listEntries(EntryFolder::Data, keys);
-    for (const auto& key : keys) {
-        DataValueRecord value;
-        if (readRecord(EntryFolder::Data, key, decodeDataValue, value) == 0 && value.printerName == name) {
-            m_root.removeEntry(EntryFolder::Data, key);
-        }
-    }
+    forEachRecord<DataValueRecord>(EntryFolder::Data, decodeDataValue, nullptr,
+                                   [&](const std::string& key, const DataValueRecord& value) {
+                                       if (value.printerName == name)
+                                           m_root.removeEntry(EntryFolder::Data, key);
+                                   });
     return 0;
 }
 
-int SpoolStore::listPrinters(std::vector<PrinterDefinition>& printers) const {
+int SpoolStore::listPrinters(std::vector<PrinterDefinition>& printers,
+                             std::vector<RefusedEntry>* refused) const {
     printers.clear();
-    std::vector<std::string> keys;
-    if (int result = m_root.listEntries(EntryFolder::Printers, keys))
-        return result;
-    for (const auto& key : keys) {
-        PrinterDefinition printer;
-        if (readRecord(EntryFolder::Printers, key, decodePrinter, printer) == 0) {
-            printers.push_back(std::move(printer));
-        }
-    }
+    const int result = forEachRecord<PrinterDefinition>(
+        EntryFolder::Printers, decodePrinter, refused,
+        [&](const std::string&, PrinterDefinition printer) { printers.push_back(std::move(printer)); });
     sortByName(printers);
-    return 0;
+    return result;
 }
 
 int SpoolStore::addJob(const JobRecord& job, std::uint32_t& jobId) const {
@@ -174,19 +178,16 @@ int SpoolStore::removeJob(std::uint32_t jobId) const {
     return m_root.removeEntry(EntryFolder::Jobs, jobKey(jobId));
 }
 
-int SpoolStore::listJobs(std::vector<std::pair<std::uint32_t, JobRecord>>& jobs) const {
+int SpoolStore::listJobs(std::vector<std::pair<std::uint32_t, JobRecord>>& jobs,
+                         std::vector<RefusedEntry>* refused) const {
     jobs.clear();
-    std::vector<std::string> keys;
-    if (int result = m_root.listEntries(EntryFolder::Jobs, keys))
-        return result;
-    for (const auto& key : keys) {
-        const auto jobId = parseJobKey(key);
-        JobRecord job;
-        if (jobId && findJob(*jobId, job) == 0)
-            jobs.emplace_back(*jobId, std::move(job));
-    }
+    const int result = forEachRecord<JobRecord>(EntryFolder::Jobs, decodeJob, refused,
+                                                [&](const std::string& key, JobRecord job) {
+                                                    if (const auto jobId = parseJobKey(key))
+                                                        jobs.emplace_back(*jobId, std::move(job));
+                                                });
     std::sort(jobs.begin(), jobs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    return 0;
+    return result;
 }
 
 int SpoolStore::readDataValue(std::string_view printerName, std::string_view valueName,

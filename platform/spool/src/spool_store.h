@@ -22,20 +22,22 @@ public:
     int findPort(std::string_view name, PortDefinition& port) const;
     int addPort(const PortDefinition& port) const;
     int removePort(std::string_view name) const;
-    int listPorts(std::vector<PortDefinition>& ports) const;
+    int listPorts(std::vector<PortDefinition>& ports, std::vector<RefusedEntry>* refused = nullptr) const;
 
     int findPrinter(std::string_view name, PrinterDefinition& printer) const;
     int addPrinter(const PrinterDefinition& printer) const;
     // Removes the printer with its jobs and data values.
     int removePrinter(std::string_view name) const;
-    int listPrinters(std::vector<PrinterDefinition>& printers) const;
+    int listPrinters(std::vector<PrinterDefinition>& printers,
+                     std::vector<RefusedEntry>* refused = nullptr) const;
 
     // Queues a job under a fresh job number (> 0).
     int addJob(const JobRecord& job, std::uint32_t& jobId) const;
     int findJob(std::uint32_t jobId, JobRecord& job) const;
     int updateJob(std::uint32_t jobId, const JobRecord& job) const;
     int removeJob(std::uint32_t jobId) const;
-    int listJobs(std::vector<std::pair<std::uint32_t, JobRecord>>& jobs) const;
+    int listJobs(std::vector<std::pair<std::uint32_t, JobRecord>>& jobs,
+                 std::vector<RefusedEntry>* refused = nullptr) const;
 
     int readDataValue(std::string_view printerName, std::string_view valueName,
                       std::vector<std::uint8_t>& bytes) const;
@@ -45,6 +47,11 @@ public:
 private:
     template <typename Decoded, typename Decoder>
     int readRecord(EntryFolder folder, std::string_view key, Decoder decoder, Decoded& out) const;
+
+    // Reads every entry of the folder; `take(key, decoded)` gets each one read.
+    template <typename Decoded, typename Decoder, typename Take>
+    int forEachRecord(EntryFolder folder, Decoder decoder, std::vector<RefusedEntry>* refused,
+                      Take take) const;
 
     SpoolRoot m_root;
 };

@@ -40,24 +40,35 @@ struct QueuedJob {
     std::string state;
 };
 
+// An entry of the spool root that a listing skipped: a file that is not a
+// regular file (error ENXIO), one larger than any entry (EFBIG), a damaged
+// record (EBADMSG), or one that could not be read (its errno value).
+struct RefusedEntry {
+    std::string file;  // below the spool root, such as "printers/<digest>"
+    int error = 0;
+};
+
 // Fails with EEXIST when the name is taken, EINVAL for an empty name or a
-// target that does not parse.
+// target that does not parse, EFBIG when the names are too long to store.
 bool AddPort(const PortDefinition& port);
 
-// Fails with ENOENT for an unknown port, EBUSY while a printer uses it.
+// Fails with ENOENT for an unknown port, EBUSY while a printer uses it, and
+// as a listing's refused entry when the port's own entry is refused.
 bool DeletePort(std::string_view portName);
 
 // Fails with EEXIST when the name is taken, ENOENT when the port is unknown,
-// EINVAL for an empty name.
+// EINVAL for an empty name, EFBIG when the names are too long to store.
 bool AddPrinter(const PrinterDefinition& printer);
 
 // Removes the printer, its queued jobs and its data values. ENOENT when unknown.
 bool DeletePrinter(std::string_view printerName);
 
 // Every installed port and printer, each ordered by name (byte order).
-bool ListPorts(std::vector<PortDefinition>& ports);
-bool ListPrinters(std::vector<PrinterDefinition>& printers);
-// The queued jobs, by job number.
-bool ListJobs(std::vector<QueuedJob>& jobs);
+// Entries that cannot be taken are skipped, and named in `refused` when
+// that is given; the listing goes on with the others.
+bool ListPorts(std::vector<PortDefinition>& ports, std::vector<RefusedEntry>* refused = nullptr);
+bool ListPrinters(std::vector<PrinterDefinition>& printers, std::vector<RefusedEntry>* refused = nullptr);
+// The queued jobs, by job number, skipping entries as above.
+bool ListJobs(std::vector<QueuedJob>& jobs, std::vector<RefusedEntry>* refused = nullptr);
 
 }  // namespace spool

@@ -123,8 +123,9 @@ bool EnumPorts(std::vector<PortInfo2>& ports);
 
 // Opens the printer installed under exactly this name. Fails with ENOENT when
 // there is none, EINVAL for an unknown access right, EBADMSG for a damaged
-// printer entry, and with the error number of the file access when the spool
-// root cannot be read.
+// printer entry, ENXIO for an entry that is not a regular file, EFBIG for one
+// larger than any entry, and with the error number of the file access when
+// the spool root cannot be read.
 bool OpenPrinter(std::string_view printerName, PrinterHandle* printer, const PrinterDefaults& defaults);
 
 // Level-2 information of an open printer.

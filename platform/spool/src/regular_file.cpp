@@ -1,0 +1,44 @@
+#include "regular_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace spool {
+
+int openRegularFile(const std::filesystem::path& path, int flags, std::uint64_t maxSize,
+                    FileDescriptor& file) {
+    FileDescriptor opened(::open(path.c_str(), flags | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0644));
+    if (!opened.valid())
+        return errno;
+    struct stat status {};
+    if (::fstat(opened.get(), &status) != 0)
+        return errno;
+    if (!S_ISREG(status.st_mode))
+        return kNotRegularFile;
+    if (static_cast<std::uint64_t>(status.st_size) > maxSize)
+        return EFBIG;
+    file = std::move(opened);
+    return 0;
+}
+
+int readOpenedFile(int fd, std::uint64_t maxSize, std::string& bytes) {
+    bytes.clear();
+    char buffer[8192];
+    for (;;) {
+        const ssize_t count = ::read(fd, buffer, sizeof buffer);
+        if (count == 0)
+            return 0;
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        // The file may have grown since it was opened.
+        if (bytes.size() + static_cast<std::size_t>(count) > maxSize)
+            return EFBIG;
+        bytes.append(buffer, static_cast<std::size_t>(count));
+    }
+}
+
+}  // namespace spool
