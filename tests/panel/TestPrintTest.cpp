@@ -6,6 +6,7 @@
 #include "SpoolRoot.h"
 #include "TemporaryDirectory.h"
 #include "TestPrint.h"
+#include "open_descriptor_count.h"
 #include "sim_process.h"
 #include "spool/admin.h"
 #include "ui/DialogResult.h"
@@ -108,7 +109,9 @@ protected:
 TEST_F(TestPrintTest, At305DpiTheLabelIsPrintedDotForDotAndItsCodesScan) {
     m_spool.AddPrinter("KVT Tagstamper T410", kDriver, "USB001", {"--resolution", "305"});
     ConfirmWith(ui::IDOK);
+    const int descriptors = tgtest::openDescriptorCount();
     TestPrint::Run("KVT Tagstamper T410");
+    EXPECT_EQ(tgtest::openDescriptorCount(), descriptors) << "a file or socket was left open";
     ExpectPrintedLabel(1248, 720, 1);
     EXPECT_NE(SpoolTrace(m_trace).find("StartDocPrinter\tKVT Tagstamper T410\ttestprint job "),
               std::string::npos);
@@ -147,10 +150,12 @@ TEST_F(TestPrintTest, CancelPrintsNothingAndMakesNoJob) {
 
 TEST_F(TestPrintTest, PrintersThatCannotBeOpenedOrHaveNoResolutionEndSilently) {
     ASSERT_TRUE(spool::AddPrinter({"No device mode", "", kDriver, "USB001", 0, 0, 0}));
+    const int descriptors = tgtest::openDescriptorCount();
     for (const char* printer : {"No such printer", "No device mode"}) {
         SCOPED_TRACE(printer);
         TestPrint::Run(printer);  // no box: the script fails any
     }
+    EXPECT_EQ(tgtest::openDescriptorCount(), descriptors);
     EXPECT_TRUE(m_script.shownMessages().empty());
     EXPECT_EQ(SpoolTrace(m_trace).find("StartDocPrinter"), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_empty(m_pages.path()));
