@@ -191,7 +191,7 @@ int Write(const std::filesystem::path& file, const SettingsImage& image) {
 }
 
 bool IsAccessDenied(int error) {
-    return error == EACCES || error == EPERM || error == EROFS;
+    return error == EACCES || error == EPERM;
 }
 
 }  // namespace SettingsFile

@@ -33,8 +33,10 @@ ReadResult Read(const std::filesystem::path& file, SettingsImage& image);
 // file that is not a regular file is refused with EINVAL and left as it is.
 int Write(const std::filesystem::path& file, const SettingsImage& image);
 
-// True for a write failure that means access was refused (the file or its
-// folder may not be written).
+// True for a write failure that means access was refused: the file or its
+// folder may not be written (EACCES), or the file is marked unchangeable
+// (EPERM). A read-only file system is not among them: choosing again does not
+// help there.
 bool IsAccessDenied(int error);
 
 }  // namespace SettingsFile
