@@ -35,8 +35,7 @@ int Write(const std::filesystem::path& file, const SettingsImage& image);
 
 // True for a write failure that means access was refused: the file or its
 // folder may not be written (EACCES), or the file is marked unchangeable
-// (EPERM). A read-only file system is not among them: choosing again does not
-// help there.
+// (EPERM). A read-only file system (EROFS) is a failure of another kind.
 bool IsAccessDenied(int error);
 
 }  // namespace SettingsFile
