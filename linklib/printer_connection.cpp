@@ -1,7 +1,7 @@
 #include "printer_connection.h"
 
 #include "answer_framing.h"
-#include "echo_test.h"
+#include "echo_gate.h"
 #include "socket_wait.h"
 #include "system_error.h"
 

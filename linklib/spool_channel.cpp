@@ -3,12 +3,14 @@
 // the printer's reply afterwards from the printer data value that the port
 // monitor publishes as "GetDevRes," + printer name + ",".
 #include "channel.h"
+#include "spool/reply_layout.h"
 #include "spool/spooler.h"
 #include "system_error.h"
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -22,9 +24,6 @@ std::uint32_t g_spoolJobId = 0;
 // Time the port monitor is given to deliver the command and publish the reply.
 constexpr std::chrono::milliseconds kAnswerPause{100};
 constexpr int kFetchAttempts = 3;
-// Answer buffer head: 4 unused bytes, then the 32-bit presence word.
-constexpr std::size_t kAnswerHeadLength = 8;
-constexpr std::size_t kPresenceWordOffset = 4;
 
 void recordSpoolerError(std::int32_t* systemError) {
     recordSystemError(systemError, spool::lastError());
@@ -53,14 +52,17 @@ bool hasBidirectionalSupport(spool::PrinterHandle printer, bool& supported) {
 
 bool answerPresent(const std::vector<std::uint8_t>& buffer) {
     std::uint32_t presence = 0;
-    std::memcpy(&presence, buffer.data() + kPresenceWordOffset, sizeof presence);
+    std::memcpy(&presence, buffer.data() + spool::reply::kPresenceWordOffset, sizeof presence);
     return presence != 0;
 }
 
 // Up to three reads of the reply value, one right after the other.
 bool fetchAnswer(spool::PrinterHandle printer, const char* printerName, std::vector<std::uint8_t>& buffer) {
-    char valueName[256];
-    std::snprintf(valueName, sizeof valueName, "GetDevRes,%s,", printerName);
+    // The call frame admits no printer name longer than fits this buffer.
+    char valueName[spool::reply::kValueNameBufferSize];
+    constexpr std::string_view prefix = spool::reply::kValueNamePrefix;
+    std::snprintf(valueName, sizeof valueName, "%.*s%s%c", static_cast<int>(prefix.size()), prefix.data(),
+                  printerName, spool::reply::kValueNameEnd);
     std::uint32_t needed = 0;
     for (int attempt = 0; attempt < kFetchAttempts; ++attempt) {
         spool::GetPrinterData(printer, valueName, nullptr, buffer.data(),
@@ -110,7 +112,7 @@ std::int32_t spoolerExchange(const PrinterTarget& target, const Exchange& exchan
     }
 
     std::this_thread::sleep_for(kAnswerPause);
-    std::vector<std::uint8_t> buffer(kAnswerHeadLength + exchange.answerLength, 0);
+    std::vector<std::uint8_t> buffer(spool::reply::bufferSize(exchange.answerLength), 0);
     if (!fetchAnswer(printer, target.printerName, buffer)) {
         if (!spool::SetJob(printer, g_spoolJobId, spool::JOB_CONTROL_CANCEL))
             recordSpoolerError(systemError);
@@ -120,7 +122,7 @@ std::int32_t spoolerExchange(const PrinterTarget& target, const Exchange& exchan
         recordSpoolerError(systemError);
         return TG_ERR_SPOOLER;
     }
-    std::memcpy(exchange.answer, buffer.data() + kAnswerHeadLength, exchange.answerLength);
+    std::memcpy(exchange.answer, buffer.data() + spool::reply::kAnswerOffset, exchange.answerLength);
     return TG_OK;
 }
 

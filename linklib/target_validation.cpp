@@ -1,5 +1,7 @@
 #include "target_validation.h"
 
+#include "spool/reply_layout.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -10,15 +12,14 @@ namespace {
 
 constexpr std::uint32_t kShortestPrinterName = 2;
 constexpr std::uint32_t kLongestPrinterName = 65535;
-constexpr std::size_t kLongestAnswerName = 244;
 
 bool isValidSpoolerTarget(const PrinterTarget& target, CallKind kind) {
     if (target.printerNameLength < kShortestPrinterName || target.printerNameLength > kLongestPrinterName ||
         target.printerName == nullptr) {
         return false;
     }
-    return kind == CallKind::Writing ||
-           strnlen(target.printerName, kLongestAnswerName + 1) <= kLongestAnswerName;
+    return kind == CallKind::Writing || strnlen(target.printerName, spool::reply::kLongestPrinterName + 1) <=
+                                            spool::reply::kLongestPrinterName;
 }
 
 bool isValidNetworkTarget(const PrinterTarget& target) {

@@ -3,6 +3,7 @@
 // device endpoint.
 #include "file_descriptor.h"
 #include "sim_process.h"
+#include "spool/reply_layout.h"
 #include "spool_fixture.h"
 #include "spool_store.h"
 #include "tglink.h"
@@ -212,8 +213,9 @@ TEST_F(SpoolChannelTest, AZeroPresenceWordCountsAsNoAnswer) {
         // The port monitor's value is replaced, behind its back, by one whose
         // presence word is zero with a plausible answer behind it.
         OneDocumentPrinter printer(socketPath, [this, name](int) {
-            std::vector<std::uint8_t> value(8 + 228, 0);
-            value[8] = 0x12;  // a non-zero first word: a valid answer but for the presence word
+            std::vector<std::uint8_t> value(spool::reply::bufferSize(228), 0);
+            // a non-zero first word: a valid answer but for the presence word
+            value[spool::reply::kAnswerOffset] = 0x12;
             const spool::SpoolStore store{spool::SpoolRoot(m_root)};
             EXPECT_EQ(store.writeDataValue({name, "GetDevRes," + name + ",", value}), 0);
         });

@@ -5,6 +5,7 @@
 
 #include "file_descriptor.h"
 #include "sim_process.h"
+#include "spool/reply_layout.h"
 #include "spool_fixture.h"
 
 #include <fcntl.h>
@@ -24,6 +25,10 @@ namespace spooltest {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+using spool::reply::kAnswerOffset;
+using spool::reply::kPresenceWordOffset;
+
+constexpr std::size_t kParameterAnswerLength = 228;
 
 const Bytes kStatusRequest{0x1B, 'W', 'S', 0x0A, 0x00};
 const Bytes kParameterRequest{0x1B, 'K', 'V', 'T', ';', 'Z', '2', ';', '0', 0x0A, 0x00};
@@ -87,15 +92,18 @@ TEST_F(SpoolerTest, ReadingDocumentPublishesTheReplyUnderThePrinterName) {
         printAndClose(name, "Tgq4mon_DllGetStatus", kStatusRequest);
         Bytes value;
         ASSERT_EQ(readValue(name, "GetDevRes," + name + ",", value), 0u) << name;
-        ASSERT_GE(value.size(), 12u);
-        EXPECT_EQ(Bytes(value.begin(), value.begin() + 4), Bytes(4, 0));
-        EXPECT_NE(Bytes(value.begin() + 4, value.begin() + 8), Bytes(4, 0));
-        EXPECT_EQ(Bytes(value.begin() + 8, value.begin() + 12), (Bytes{0x01, 0x02, '0', '7'})) << name;
+        ASSERT_GE(value.size(), kAnswerOffset + 4);
+        EXPECT_EQ(Bytes(value.begin(), value.begin() + kPresenceWordOffset), Bytes(kPresenceWordOffset, 0));
+        EXPECT_NE(Bytes(value.begin() + kPresenceWordOffset, value.begin() + kAnswerOffset), Bytes(4, 0));
+        EXPECT_EQ(Bytes(value.begin() + kAnswerOffset, value.begin() + kAnswerOffset + 4),
+                  (Bytes{0x01, 0x02, '0', '7'}))
+            << name;
         EXPECT_TRUE(queuedJobs().empty());
 
         printAndClose(name, "Tgq4mon_DllGetParam", kParameterRequest);
         ASSERT_EQ(readValue(name, "GetDevRes," + name + ",", value), 0u);
-        EXPECT_EQ(value.size(), 8u + 228u) << name;  // fits the reader's 236-byte buffer exactly
+        // fits the reader's 236-byte buffer exactly
+        EXPECT_EQ(value.size(), spool::reply::bufferSize(kParameterAnswerLength)) << name;
     }
 }
 
@@ -162,7 +170,7 @@ TEST_F(SpoolerTest, DevicePortGetsTheDocumentAndGivesTheFreshReply) {
     EXPECT_EQ(received, kStatusRequest);
     Bytes value;
     ASSERT_EQ(readValue("T410", "GetDevRes,T410,", value), 0u);
-    EXPECT_EQ(Bytes(value.begin() + 8, value.end()), reply);
+    EXPECT_EQ(Bytes(value.begin() + kAnswerOffset, value.end()), reply);
 
     received.clear();
     printer = device.answer(kReset.size(), {}, received);
@@ -382,13 +390,13 @@ TEST_F(SpoolerTest, AValueTooLargeForTheBufferIsNotCopied) {
     printAndClose("T410", "Tgq4mon_DllGetParam", kParameterRequest);
 
     spool::PrinterHandle printer = open("T410");
-    Bytes buffer(8 + 100, 0);
+    Bytes buffer(spool::reply::bufferSize(100), 0);
     std::uint32_t needed = 0;
     EXPECT_EQ(spool::GetPrinterData(printer, "GetDevRes,T410,", nullptr, buffer.data(),
                                     static_cast<std::uint32_t>(buffer.size()), &needed),
               std::uint32_t{ERANGE});
-    EXPECT_EQ(needed, 8u + 228u);
-    EXPECT_EQ(buffer, Bytes(108, 0));
+    EXPECT_EQ(needed, spool::reply::bufferSize(kParameterAnswerLength));
+    EXPECT_EQ(buffer, Bytes(spool::reply::bufferSize(100), 0));
     spool::ClosePrinter(printer);
 }
 

@@ -16,8 +16,8 @@ bool isReadingDocument(std::string_view documentName);
 // "GetDevRes," + printer name + ",": the value a reply is published under.
 std::string replyValueName(std::string_view printerName);
 
-// 4 unused (zero) bytes, the 32-bit presence word 1 (little-endian), then
-// the reply bytes.
+// The published value in the layout of spool/reply_layout.h, with the
+// presence word 1 (little-endian).
 std::vector<std::uint8_t> replyValue(const std::vector<std::uint8_t>& reply);
 
 }  // namespace spool

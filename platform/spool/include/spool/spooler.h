@@ -142,8 +142,8 @@ bool WritePrinter(PrinterHandle printer, const void* data, std::uint32_t size, s
 
 // Ends the document and hands it to the port monitor, which delivers it to
 // the port's target on its own thread and, for a reading document, publishes
-// the printer's reply as the value "GetDevRes," + printer name + ",":
-// 4 unused bytes, a non-zero 32-bit presence word, then the reply bytes.
+// the printer's reply as the value "GetDevRes," + printer name + "," in the
+// layout of spool/reply_layout.h.
 // A printer that does not answer within the reply wait publishes nothing.
 bool EndDocPrinter(PrinterHandle printer);
 

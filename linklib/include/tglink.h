@@ -15,10 +15,28 @@
  * only reads them, or writes into them, during the call; nothing is allocated
  * by one side and freed by the other, and nothing is kept between calls.
  *
- * Threading: every call blocks the calling thread (a spooler read waits at
- * least 100 ms, a network call up to about 20 s in its closing handshake).
- * Calls must not overlap within one process: the library keeps the current
- * spooler job and the echo entry points in process-wide variables.
+ * Threading: the library starts no threads and takes no locks. Every call
+ * blocks the calling thread: a spooler read waits at least 100 ms for the
+ * printer's reply, a network call can take several seconds (1 s echo test,
+ * 5 s per send or receive wait) and up to 20 s more in its closing handshake.
+ * Two things are process-wide:
+ *   - the spooler channel keeps the job identifier of the document it
+ *     started last in one variable; a reading call that gets no answer
+ *     cancels the job that variable names;
+ *   - the echo test before every network call holds the echo module "ICMP.DLL"
+ *     and its three entry points in process-wide variables until it ends.
+ * So calls must not overlap within one process: two overlapping spooler
+ * calls could cancel each other's job, and two overlapping network calls
+ * would load and unload the echo module under each other. Call the library
+ * from one thread, one call at a time (the programs use their user-interface
+ * thread).
+ *
+ * Limits: a spooler printer's name may have 2 to 65535 characters, but a
+ * reading call (DllGetPrinterStatus, DllGetPrinterParam) on the spooler takes
+ * at most 244. It fetches the printer's reply from the printer data value
+ * "GetDevRes," + name + ",", whose name is formatted into a 256-byte buffer:
+ * 10 + 244 + 1 characters and the terminating NUL fill it exactly. A longer
+ * name is refused with TG_ERR_TARGET before the spooler is called.
  *
  * System error value: every function takes, as its last argument, a pointer
  * to a signed 32-bit integer. It is set to 0 right after the null-pointer

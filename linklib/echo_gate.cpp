@@ -1,4 +1,4 @@
-#include "echo_test.h"
+#include "echo_gate.h"
 
 #include "icmp_api.h"
 #include "library_loader.h"
@@ -15,7 +15,7 @@ constexpr std::uint32_t kEchoTimeoutMs = 1000;
 constexpr std::uint8_t kEchoTimeToLive = 255;
 
 // Loads the echo module and looks its three entry points up; unloads it again
-// when any is missing.
+// when any is missing. unload() forgets them.
 struct EchoModule {
     winload::HMODULE module = nullptr;
     IcmpCreateFileFn createFile = nullptr;
@@ -32,11 +32,20 @@ struct EchoModule {
         if (createFile != nullptr && closeHandle != nullptr && sendEcho != nullptr)
             return true;
         const int lookupError = errno;
-        winload::FreeLibrary(module);
+        unload();
         errno = lookupError;
         return false;
     }
+
+    void unload() {
+        winload::FreeLibrary(module);
+        *this = EchoModule{};
+    }
 };
+
+// The echo module and its entry points, held process-wide for the duration
+// of one echo test; the library's calls do not overlap.
+EchoModule g_echo;
 
 // The error number to keep after a failed echo: none for a missing reply.
 void recordEchoFailure(std::int32_t* systemError, int errorNumber) {
@@ -47,15 +56,14 @@ void recordEchoFailure(std::int32_t* systemError, int errorNumber) {
 }  // namespace
 
 bool echoTestPasses(const std::uint8_t (&address)[4], std::int32_t* systemError) {
-    EchoModule echo;
-    if (!echo.load()) {
+    if (!g_echo.load()) {
         recordSystemError(systemError, errno);
         return false;
     }
-    const IcmpHandle handle = echo.createFile();
+    const IcmpHandle handle = g_echo.createFile();
     if (handle == ICMP_INVALID_HANDLE) {
         recordSystemError(systemError, errno);
-        winload::FreeLibrary(echo.module);
+        g_echo.unload();
         return false;
     }
 
@@ -65,11 +73,11 @@ bool echoTestPasses(const std::uint8_t (&address)[4], std::int32_t* systemError)
     options.Ttl = kEchoTimeToLive;
     IcmpEchoReply reply[1]{};
     const std::uint32_t replies =
-        echo.sendEcho(handle, destination, nullptr, 0, &options, reply, sizeof reply, kEchoTimeoutMs);
+        g_echo.sendEcho(handle, destination, nullptr, 0, &options, reply, sizeof reply, kEchoTimeoutMs);
     const int sendError = errno;
 
-    echo.closeHandle(handle);
-    winload::FreeLibrary(echo.module);
+    g_echo.closeHandle(handle);
+    g_echo.unload();
 
     if (replies == 0) {
         recordEchoFailure(systemError, sendError);
