@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
@@ -69,8 +70,9 @@ TEST_F(SettingsFileTest, DamagedTagsAndFillerLoadAndAreWrittenBackUnchanged) {
 }
 
 TEST_F(SettingsFileTest, ReadTakesTheFirst220BytesOfALongerFile) {
-    Bytes content = BytesOf(PatternImage(5));
-    content.insert(content.end(), 30, 0x55);
+    const Bytes image = BytesOf(PatternImage(5));
+    Bytes content(image.size() + 30, 0x55);
+    std::copy(image.begin(), image.end(), content.begin());
     WriteFileBytes(Path("long.dat"), content);
     SettingsImage read;
     ASSERT_EQ(SettingsFile::Read(Path("long.dat"), read), SettingsFile::ReadResult::Read);
