@@ -1,5 +1,6 @@
 #include "CPanelApp.h"
 
+#include "PanelFont.h"
 #include "PanelMessages.h"
 #include "PanelTemplates.h"
 #include "ui/ApplicationSetup.h"
@@ -12,7 +13,7 @@ bool CPanelApp::InitInstance() {
     // The framework titles its own message boxes with the application's name.
     m_application.setApplicationName(
         QString::fromUtf8(kMsgTitle.data(), static_cast<qsizetype>(kMsgTitle.size())));
-    ui::setUpApplication(m_application);
+    ui::setUpApplication(m_application, kPanelFont);
     RegisterPanelTemplates();
 
     m_selectPrinter.m_startupDone = 0;

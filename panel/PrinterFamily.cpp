@@ -1,6 +1,6 @@
 #include "PrinterFamily.h"
 
-#include "spool/spooler.h"
+#include "spool/printer_attributes.h"
 
 #include <array>
 

@@ -14,7 +14,7 @@ int CDensampleApp::Run() {
     m_application.setApplicationName(
         QString::fromUtf8(kProgramName.data(), static_cast<qsizetype>(kProgramName.size())));
     QApplication::setWindowIcon(DensampleIcon());
-    ui::setUpApplication(m_application);
+    ui::setUpApplication(m_application, kDensampleFont);
     RegisterDensampleTemplates();
 
     CDensampleDlg dialog;

@@ -2,6 +2,7 @@
 // the page frame shared by all five and the kinds of control they repeat.
 #pragma once
 
+#include "PanelFont.h"
 #include "ui/DialogTemplate.h"
 
 #include <string_view>
@@ -10,7 +11,7 @@ namespace formparts {
 
 // Every page: a child dialog at (7, 37) in the main window, 322 x 205.
 inline constexpr ui::DialogRect kPageRect{7, 37, 322, 205};
-inline constexpr ui::FontSpec kPageFont{"ＭＳ Ｐゴシック", 9};
+inline constexpr ui::FontSpec kPageFont = kPanelFont;
 
 // A group box; it starts a group, so a radio group ends before it.
 inline ui::ControlTemplate GroupBox(std::string_view text, ui::DialogRect rect) {

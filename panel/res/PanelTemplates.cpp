@@ -1,6 +1,7 @@
 #include "PanelTemplates.h"
 
 #include "FormTemplates.h"
+#include "PanelFont.h"
 #include "TransferTemplates.h"
 #include "resource.h"
 #include "ui/DialogResult.h"
@@ -11,8 +12,6 @@ namespace {
 using ui::ControlKind;
 using ui::Style;
 
-constexpr ui::FontSpec kDialogFont{"ＭＳ Ｐゴシック", 9};
-
 }  // namespace
 
 const ui::DialogTemplate& SelectPrinterTemplate() {
@@ -20,7 +19,7 @@ const ui::DialogTemplate& SelectPrinterTemplate() {
         .id = IDD_SELECT_PRINTER,
         .caption = "プリンタの選択",
         .rect = {0, 0, 187, 127},
-        .font = kDialogFont,
+        .font = kPanelFont,
         .controls = {
             {.kind = ControlKind::StaticText, .text = "プリンタを選択してください。", .rect = {5, 5, 150, 8}},
             {.kind = ControlKind::ListView,
@@ -47,7 +46,7 @@ const ui::DialogTemplate& NetAddressTemplate() {
         .id = IDD_NET_ADDRESS,
         .caption = "IPアドレス設定",
         .rect = {0, 0, 211, 158},
-        .font = kDialogFont,
+        .font = kPanelFont,
         .controls = {
             {.kind = ControlKind::StaticText,
              .text = "選択されたプリンタは、ネットワーク接続です。",

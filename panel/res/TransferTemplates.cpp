@@ -1,5 +1,6 @@
 #include "TransferTemplates.h"
 
+#include "PanelFont.h"
 #include "resource.h"
 #include "ui/DialogResult.h"
 
@@ -7,8 +8,6 @@ namespace {
 
 using ui::ControlKind;
 using ui::Style;
-
-constexpr ui::FontSpec kDialogFont{"ＭＳ Ｐゴシック", 9};
 
 }  // namespace
 
@@ -19,7 +18,7 @@ const ui::DialogTemplate& SendSelectTemplate() {
     static const ui::DialogTemplate dialog{.id = IDD_SEND_SELECT,
                                            .caption = "プリンタへ送信",
                                            .rect = {0, 0, 187, 92},
-                                           .font = kDialogFont,
+                                           .font = kPanelFont,
                                            .controls = {
                                                {.kind = ControlKind::RadioButton,
                                                 .id = IDC_SEND_PARAM,
@@ -71,7 +70,7 @@ const ui::DialogTemplate& ReadFailTemplate() {
         .id = IDD_READ_FAIL,
         .caption = "リモートパネル",
         .rect = {0, 0, 235, 68},
-        .font = kDialogFont,
+        .font = kPanelFont,
         .controls = {
             {.kind = ControlKind::StaticText,
              .text = "設定値をプリンタから読み込むことができませんでした。",

@@ -9,8 +9,6 @@ namespace {
 using ui::ControlKind;
 using ui::Style;
 
-constexpr ui::FontSpec kDialogFont{"ＭＳ Ｐゴシック", 9};
-
 }  // namespace
 
 const ui::DialogTemplate& DensampleTemplate() {
@@ -18,7 +16,7 @@ const ui::DialogTemplate& DensampleTemplate() {
         .id = IDD_DENSAMPLE_DIALOG,
         .caption = "リモートパネルサンプルプログラム",
         .rect = {0, 0, 159, 93},
-        .font = kDialogFont,
+        .font = kDensampleFont,
         .style = ui::DialogStyle::MinimizeBox,
         .controls = {
             {.kind = ControlKind::StaticText, .text = "印刷濃度微調（感熱）", .rect = {14, 31, 76, 12}},
@@ -46,7 +44,7 @@ const ui::DialogTemplate& DensampleAboutTemplate() {
         .id = IDD_ABOUTBOX,
         .caption = "densampleのﾊﾞｰｼﾞｮﾝ情報",
         .rect = {0, 0, 235, 55},
-        .font = kDialogFont,
+        .font = kDensampleFont,
         .controls = {
             {.kind = ControlKind::Icon, .id = IDR_MAINFRAME, .rect = {11, 17, 20, 20}},
             {.kind = ControlKind::StaticText, .text = "densample Version 1.0", .rect = {40, 10, 119, 8}},

@@ -3,6 +3,9 @@
 
 #include "ui/DialogTemplate.h"
 
+// The font of every densample dialog, and so the program's default font.
+inline constexpr ui::FontSpec kDensampleFont{"ＭＳ Ｐゴシック", 9};
+
 // The main window, template 102.
 const ui::DialogTemplate& DensampleTemplate();
 // The about box, template 100.

@@ -37,7 +37,7 @@ TEST(Rendering, DialogIsWrittenAsPngOfItsSizeWithItsTextDrawn) {
 
 TEST(ApplicationSetup, ToolkitDialogsSpeakJapaneseInTheDialogFont) {
     const QFont before = QApplication::font();
-    EXPECT_TRUE(ui::setUpApplication(*qApp));
+    EXPECT_TRUE(ui::setUpApplication(*qApp, {"ＭＳ Ｐゴシック", 9}));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("キャンセル"));
     EXPECT_EQ(QFontInfo(QApplication::font()).family(), QStringLiteral("IPAPGothic"));
     QApplication::setFont(before);

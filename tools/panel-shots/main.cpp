@@ -9,6 +9,7 @@
 #include "CSendSelectDlg.h"
 #include "FormShots.h"
 #include "NetAddressStore.h"
+#include "PanelFont.h"
 #include "PanelTemplates.h"
 #include "SampleSpool.h"
 #include "resource.h"
@@ -62,7 +63,7 @@ int main(int argc, char* argv[]) {
         Report(std::string("cannot create ") + argv[1]);
         return 1;
     }
-    ui::setUpApplication(application);
+    ui::setUpApplication(application, kPanelFont);
     RegisterPanelTemplates();
 
     try {

@@ -8,8 +8,8 @@
 
 namespace ui {
 
-bool setUpApplication(QApplication& app) {
-    app.setFont(dialogFont({"ＭＳ Ｐゴシック", 9}));
+bool setUpApplication(QApplication& app, const FontSpec& dialogFontSpec) {
+    app.setFont(dialogFont(dialogFontSpec));
     auto* translator = new QTranslator(&app);
     if (!translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete translator;

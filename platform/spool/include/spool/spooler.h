@@ -27,6 +27,8 @@
 // that tests can see which calls a client made and how often.
 #pragma once
 
+#include "spool/printer_attributes.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -41,11 +43,6 @@ inline constexpr std::uint32_t PRINTER_ENUM_LOCAL = 0x00000002;  // printers of 
 inline constexpr std::uint32_t PRINTER_ENUM_CONNECTIONS =
     0x00000004;                                                 // connections to other machines' printers
 inline constexpr std::uint32_t PRINTER_ENUM_NAME = 0x00000008;  // printers of the server `name`
-
-// Printer attribute word.
-inline constexpr std::uint32_t PRINTER_ATTRIBUTE_NETWORK = 0x00000010;
-inline constexpr std::uint32_t PRINTER_ATTRIBUTE_LOCAL = 0x00000040;
-inline constexpr std::uint32_t PRINTER_ATTRIBUTE_ENABLE_BIDI = 0x00000800;
 
 // Printer status word.
 inline constexpr std::uint32_t PRINTER_STATUS_USER_INTERVENTION = 0x00100000;
