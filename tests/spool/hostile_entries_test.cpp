@@ -110,10 +110,12 @@ protected:
             const auto status = entry.symlink_status();
             std::string shown = std::to_string(static_cast<int>(status.type()));
             if (status.type() == std::filesystem::file_type::regular) {
-                if (entry.file_size() > spool::kMaxEntrySize)
-                    shown += " size " + std::to_string(entry.file_size());
-                else
-                    shown += " " + tgtest::readWholeFile(entry.path());
+                // Appended piece by piece: GCC 12 misreads "text" + string at -O3.
+                if (entry.file_size() > spool::kMaxEntrySize) {
+                    shown.append(" size ").append(std::to_string(entry.file_size()));
+                } else {
+                    shown.append(" ").append(tgtest::readWholeFile(entry.path()));
+                }
             }
             snapshot[entry.path().string()] = shown;
         }
