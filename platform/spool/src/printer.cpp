@@ -1,5 +1,6 @@
 #include "printer.h"
 
+#include "printer_selection.h"
 #include "reading_document.h"
 
 #include <cerrno>
@@ -13,20 +14,33 @@ constexpr std::size_t kMaxDocumentSize = 64u << 20;
 
 }  // namespace
 
-Printer::Printer(SpoolStore store, PrinterDefinition definition, std::uint32_t access)
+FilePrinter::FilePrinter(SpoolStore store, PrinterDefinition definition, std::uint32_t access)
     : m_store(std::move(store)), m_definition(std::move(definition)), m_access(access) {}
 
-Printer::~Printer() {
+FilePrinter::~FilePrinter() {
     waitForMonitor();
     if (m_document)
         m_store.removeJob(m_document->jobId);  // a document never ended is dropped
 }
 
-int Printer::currentDefinition(PrinterDefinition& definition) const {
+int FilePrinter::currentDefinition(PrinterDefinition& definition) const {
     return m_store.findPrinter(m_definition.name, definition);
 }
 
-int Printer::startDocument(const std::string& documentName, std::uint32_t& jobId) {
+int FilePrinter::currentInfo(PrinterInfo2& info) const {
+    PrinterDefinition definition;
+    if (int result = currentDefinition(definition))
+        return result;
+    info = levelTwoView(definition);
+    return 0;
+}
+
+int FilePrinter::readData(std::string_view valueName, std::vector<std::uint8_t>& value) const {
+    const int result = m_store.readDataValue(name(), valueName, value);
+    return result == EBADMSG ? ENOENT : result;  // a damaged value is no value
+}
+
+int FilePrinter::startDocument(const std::string& documentName, std::uint32_t& jobId) {
     if (!(m_access & PRINTER_ACCESS_USE))
         return EACCES;
     if (m_document)
@@ -45,7 +59,7 @@ int Printer::startDocument(const std::string& documentName, std::uint32_t& jobId
     return 0;
 }
 
-int Printer::write(const void* data, std::uint32_t size) {
+int FilePrinter::write(const void* data, std::uint32_t size) {
     if (!m_document || (!data && size > 0))
         return EINVAL;
     if (size > kMaxDocumentSize - m_document->bytes.size())
@@ -55,7 +69,7 @@ int Printer::write(const void* data, std::uint32_t size) {
     return 0;
 }
 
-int Printer::endDocument() {
+int FilePrinter::endDocument() {
     if (!m_document)
         return EINVAL;
     OpenDocument document = std::move(*m_document);
@@ -72,7 +86,7 @@ int Printer::endDocument() {
     return 0;
 }
 
-int Printer::cancelJob(std::uint32_t jobId) {
+int FilePrinter::cancelJob(std::uint32_t jobId) {
     if (m_monitor && m_monitor->jobId() == jobId)
         m_monitor->cancel();
     JobRecord job;
@@ -83,7 +97,7 @@ int Printer::cancelJob(std::uint32_t jobId) {
     return m_store.removeJob(jobId);
 }
 
-void Printer::waitForMonitor() {
+void FilePrinter::waitForMonitor() {
     if (m_monitorThread.joinable())
         m_monitorThread.join();
     m_monitor.reset();

@@ -1,12 +1,13 @@
-// An open printer: the handle that OpenPrinter gives. It holds the document
-// being written and the port monitor of the last ended document, which it
-// waits for before a new document starts and when it is closed.
+// An open printer of the file-backed spooler. It holds the document being
+// written and the port monitor of the last ended document, which it waits
+// for before a new document starts and when it is closed.
 #pragma once
 
 #include "port_monitor.h"
 #include "spool/admin.h"
 #include "spool/spooler.h"
 #include "spool_store.h"
+#include "spooler_backend.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,25 +18,25 @@
 
 namespace spool {
 
-class Printer {
+class FilePrinter : public Printer {
 public:
-    Printer(SpoolStore store, PrinterDefinition definition, std::uint32_t access);
-    Printer(const Printer&) = delete;
-    Printer& operator=(const Printer&) = delete;
-    ~Printer();
+    FilePrinter(SpoolStore store, PrinterDefinition definition, std::uint32_t access);
+    FilePrinter(const FilePrinter&) = delete;
+    FilePrinter& operator=(const FilePrinter&) = delete;
+    ~FilePrinter() override;
 
-    const std::string& name() const { return m_definition.name; }
-    const SpoolStore& store() const { return m_store; }
-
-    // The printer as installed now. Calls return 0 or an errno value.
-    int currentDefinition(PrinterDefinition& definition) const;
-    int startDocument(const std::string& documentName, std::uint32_t& jobId);
-    int write(const void* data, std::uint32_t size);
-    int endDocument();
-    int cancelJob(std::uint32_t jobId);
-    void waitForMonitor();
+    const std::string& name() const override { return m_definition.name; }
+    int currentInfo(PrinterInfo2& info) const override;
+    int startDocument(const std::string& documentName, std::uint32_t& jobId) override;
+    int write(const void* data, std::uint32_t size) override;
+    int endDocument() override;
+    int readData(std::string_view valueName, std::vector<std::uint8_t>& value) const override;
+    int cancelJob(std::uint32_t jobId) override;
 
 private:
+    int currentDefinition(PrinterDefinition& definition) const;
+    void waitForMonitor();
+
     struct OpenDocument {
         std::uint32_t jobId = 0;
         std::string name;

@@ -4,13 +4,11 @@
 
 #include "call_trace.h"
 #include "last_error.h"
-#include "printer.h"
 #include "printer_selection.h"
-#include "spool_store.h"
+#include "spooler_backend.h"
 
 #include <cerrno>
 #include <cstring>
-#include <new>
 
 namespace spool {
 namespace {
@@ -30,7 +28,7 @@ bool enumeratePrinters(std::string_view call, std::uint32_t flags, std::string_v
                        std::vector<View>& printers, MakeView makeView) {
     printers.clear();
     std::vector<PrinterDefinition> installed;
-    const int error = SpoolStore(SpoolRoot::fromEnvironment()).listPrinters(installed);
+    const int error = installedBackend()->listPrinters(installed);
     if (error == 0) {
         for (const auto& printer : selectPrinters(flags, name, installed))
             printers.push_back(makeView(printer));
@@ -54,10 +52,7 @@ bool EnumPrinters(std::uint32_t flags, std::string_view name, std::vector<Printe
 
 bool EnumPorts(std::vector<PortInfo2>& ports) {
     ports.clear();
-    std::vector<PortDefinition> installed;
-    const int error = SpoolStore(SpoolRoot::fromEnvironment()).listPorts(installed);
-    for (const auto& port : installed)
-        ports.push_back(PortInfo2{port.name, port.description});
+    const int error = installedBackend()->listPorts(ports);
     return finishCall("EnumPorts", "", "", error);
 }
 
@@ -69,23 +64,18 @@ bool OpenPrinter(std::string_view printerName, PrinterHandle* printer, const Pri
     if (defaults.desiredAccess == 0 || (defaults.desiredAccess & ~PRINTER_ALL_ACCESS)) {
         return finishCall("OpenPrinter", printerName, detail, EINVAL);
     }
-    SpoolStore store(SpoolRoot::fromEnvironment());
-    PrinterDefinition definition;
-    if (int error = store.findPrinter(printerName, definition)) {
+    std::unique_ptr<Printer> opened;
+    if (int error = installedBackend()->openPrinter(printerName, defaults.desiredAccess, opened)) {
         return finishCall("OpenPrinter", printerName, detail, error);
     }
-    *printer = new (std::nothrow) Printer(std::move(store), std::move(definition), defaults.desiredAccess);
-    return finishCall("OpenPrinter", printerName, detail, *printer ? 0 : ENOMEM);
+    *printer = opened.release();
+    return finishCall("OpenPrinter", printerName, detail, 0);
 }
 
 bool GetPrinter(PrinterHandle printer, PrinterInfo2& info) {
     if (!printer)
         return finishCall("GetPrinter", "", "level 2", EBADF);
-    PrinterDefinition definition;
-    const int error = printer->currentDefinition(definition);
-    if (error == 0)
-        info = levelTwoView(definition);
-    return finishCall("GetPrinter", printer->name(), "level 2", error);
+    return finishCall("GetPrinter", printer->name(), "level 2", printer->currentInfo(info));
 }
 
 std::uint32_t StartDocPrinter(PrinterHandle printer, const DocInfo1& document) {
@@ -123,9 +113,7 @@ std::uint32_t GetPrinterData(PrinterHandle printer, std::string_view valueName, 
         return printer ? EINVAL : EBADF;
     }
     std::vector<std::uint8_t> value;
-    int error = printer->store().readDataValue(printer->name(), valueName, value);
-    if (error == EBADMSG)
-        error = ENOENT;  // a damaged value is no value
+    int error = printer->readData(valueName, value);
     if (error == 0) {
         *needed = static_cast<std::uint32_t>(value.size());
         if (type)
