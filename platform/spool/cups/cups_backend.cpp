@@ -9,14 +9,36 @@
 #include "spooler_backend.h"
 
 #include <cerrno>
+#include <chrono>
 #include <map>
 #include <mutex>
+#include <thread>
 
 namespace spool {
 namespace {
 
 // Largest document a printer takes; the test label raster is far smaller.
 constexpr std::size_t kMaxDocumentSize = 64u << 20;
+// How long the first fetch of a reply waits for its job to end. CUPS runs
+// the jobs of one printer one after the other, so with several clients a
+// job may start well after its document ended; the backend itself gives the
+// printer 80 ms to reply.
+constexpr std::chrono::seconds kJobEndWait{2};
+constexpr std::chrono::milliseconds kJobPollInterval{2};
+
+// The reply to `jobId`: waits (bounded) while the job has not ended, so that
+// a reply still on its way is not taken for a missing one.
+int replyOfJob(std::uint32_t jobId, std::vector<std::uint8_t>& reply) {
+    const auto deadline = std::chrono::steady_clock::now() + kJobEndWait;
+    for (;;) {
+        bool ended = true;
+        jobEnded(jobId, ended);
+        const int error = takeReply(jobId, reply);
+        if (error != ENOENT || ended || std::chrono::steady_clock::now() > deadline)
+            return error;
+        std::this_thread::sleep_for(kJobPollInterval);
+    }
+}
 
 // This process's last job on each printer, by the name the printer was
 // opened with.
@@ -102,7 +124,10 @@ public:
         if (valueName != replyValueName(m_name) || jobId == 0)
             return ENOENT;
         std::vector<std::uint8_t> reply;
-        if (int error = takeReply(jobId, reply))
+        // Only the first fetch for a job waits for it.
+        const bool firstFetch = m_fetchedJob != jobId;
+        m_fetchedJob = jobId;
+        if (int error = firstFetch ? replyOfJob(jobId, reply) : takeReply(jobId, reply))
             return error;
         value = replyValue(reply);
         return 0;
@@ -130,6 +155,7 @@ private:
     const std::string m_queue;
     const std::uint32_t m_access;
     std::optional<OpenDocument> m_document;
+    mutable std::uint32_t m_fetchedJob = 0;
 };
 
 class CupsBackend : public SpoolerBackend {
@@ -153,7 +179,8 @@ public:
         return error;
     }
 
-    int openPrinter(std::string_view name, std::uint32_t access, std::unique_ptr<Printer>& printer) const override {
+    int openPrinter(std::string_view name, std::uint32_t access,
+                    std::unique_ptr<Printer>& printer) const override {
         std::vector<CupsQueue> queues;
         if (int error = listQueues(queues))
             return error;

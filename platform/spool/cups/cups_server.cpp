@@ -39,8 +39,8 @@ using IppMessage = std::unique_ptr<ipp_t, IppDeleter>;
 
 int listQueues(std::vector<CupsQueue>& queues) {
     queues.clear();
-    static const char* const kAttributes[] = {"printer-name", "printer-info", "device-uri", "printer-make-and-model",
-                                              "printer-resolution-default"};
+    static const char* const kAttributes[] = {"printer-name", "printer-info", "device-uri",
+                                              "printer-make-and-model", "printer-resolution-default"};
     ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_PRINTERS);
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
                   static_cast<int>(std::size(kAttributes)), nullptr, kAttributes);
@@ -102,18 +102,36 @@ int createJob(const std::string& queue, const std::string& title, std::uint32_t&
 
 int sendDocument(const std::string& queue, std::uint32_t jobId, const std::string& title,
                  const std::vector<std::uint8_t>& document) {
-    if (cupsStartDocument(CUPS_HTTP_DEFAULT, queue.c_str(), static_cast<int>(jobId), title.c_str(), CUPS_FORMAT_RAW,
-                          1) != HTTP_STATUS_CONTINUE) {
+    if (cupsStartDocument(CUPS_HTTP_DEFAULT, queue.c_str(), static_cast<int>(jobId), title.c_str(),
+                          CUPS_FORMAT_RAW, 1) != HTTP_STATUS_CONTINUE) {
         return cupsError() ? cupsError() : EIO;
     }
     if (!document.empty() &&
-        cupsWriteRequestData(CUPS_HTTP_DEFAULT, reinterpret_cast<const char*>(document.data()), document.size()) !=
-            HTTP_STATUS_CONTINUE) {
+        cupsWriteRequestData(CUPS_HTTP_DEFAULT, reinterpret_cast<const char*>(document.data()),
+                             document.size()) != HTTP_STATUS_CONTINUE) {
         cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.c_str());
         return EIO;
     }
     cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.c_str());
     return cupsError();
+}
+
+int jobEnded(std::uint32_t jobId, bool& ended) {
+    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    const std::string uri = "ipp://localhost/jobs/" + std::to_string(jobId);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.c_str());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "job-state");
+    IppMessage response(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"));
+    if (cupsLastError() == IPP_STATUS_ERROR_NOT_FOUND) {
+        ended = true;
+        return 0;
+    }
+    if (!response)
+        return cupsError() ? cupsError() : EIO;
+    ipp_attribute_t* state = ippFindAttribute(response.get(), "job-state", IPP_TAG_ENUM);
+    ended = !state || ippGetInteger(state, 0) >= IPP_JSTATE_CANCELED;
+    return 0;
 }
 
 int cancelJob(const std::string& queue, std::uint32_t jobId) {

@@ -18,6 +18,9 @@ int listQueues(std::vector<CupsQueue>& queues);
 int createJob(const std::string& queue, const std::string& title, std::uint32_t& jobId);
 int sendDocument(const std::string& queue, std::uint32_t jobId, const std::string& title,
                  const std::vector<std::uint8_t>& document);
+// Whether the job has ended (completed, cancelled or aborted); a job that
+// CUPS no longer knows has ended too.
+int jobEnded(std::uint32_t jobId, bool& ended);
 // A job that has already ended counts as cancelled.
 int cancelJob(const std::string& queue, std::uint32_t jobId);
 

@@ -17,10 +17,11 @@ namespace {
 
 constexpr mode_t kFolderMode = 01733;
 
-// The folder, opened without following a link; it must be a directory of
+// The folder, opened without following a link (and without reading it,
+// which only root may); it must be a directory of
 // root or of this user.
 int openFolder(FileDescriptor& folder) {
-    folder = FileDescriptor(::open(replyFolder().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    folder = FileDescriptor(::open(replyFolder().c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!folder.valid())
         return errno;
     struct stat status {};
@@ -94,8 +95,8 @@ int leaveReply(std::uint32_t jobId, const std::vector<std::uint8_t>& reply, uid_
     const std::string name = replyFileName(jobId);
     const std::string temporary = ".tmp-" + name;
     ::unlinkat(folder.get(), temporary.c_str(), 0);
-    FileDescriptor file(
-        ::openat(folder.get(), temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    FileDescriptor file(::openat(folder.get(), temporary.c_str(),
+                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!file.valid())
         return errno;
     int result = 0;

@@ -23,7 +23,8 @@ public:
         return error;
     }
 
-    int openPrinter(std::string_view name, std::uint32_t access, std::unique_ptr<Printer>& printer) const override {
+    int openPrinter(std::string_view name, std::uint32_t access,
+                    std::unique_ptr<Printer>& printer) const override {
         SpoolStore found = store();
         PrinterDefinition definition;
         if (int error = found.findPrinter(name, definition))

@@ -42,7 +42,8 @@ public:
     // Every port, ordered by name.
     virtual int listPorts(std::vector<PortInfo2>& ports) const = 0;
     // ENOENT when no printer has this name.
-    virtual int openPrinter(std::string_view name, std::uint32_t access, std::unique_ptr<Printer>& printer) const = 0;
+    virtual int openPrinter(std::string_view name, std::uint32_t access,
+                            std::unique_ptr<Printer>& printer) const = 0;
 };
 
 // The file-backed registry when TGSPOOL_ROOT is set, CUPS otherwise; read at

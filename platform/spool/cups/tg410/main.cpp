@@ -85,13 +85,14 @@ int main(int argc, char** argv) {
     plan.closeWait = spool::kReplyWait;
     const spool::DeliveryOutcome outcome = spool::deliverDocument(*target, document, plan);
     if (outcome.error) {
-        std::fprintf(stderr, "ERROR: the printer did not take the document: %s\n", std::strerror(outcome.error));
+        std::fprintf(stderr, "ERROR: the printer did not take the document: %s\n",
+                     std::strerror(outcome.error));
         return failed;
     }
     if (plan.wantReply && !outcome.reply.empty()) {
         const passwd* user = ::getpwnam(argv[2]);
-        const int error = user ? spool::leaveReply(static_cast<std::uint32_t>(std::atoi(argv[1])), outcome.reply,
-                                                   user->pw_uid, user->pw_gid)
+        const int error = user ? spool::leaveReply(static_cast<std::uint32_t>(std::atoi(argv[1])),
+                                                   outcome.reply, user->pw_uid, user->pw_gid)
                                : ENOENT;
         if (error)
             std::fprintf(stderr, "ERROR: cannot leave the reply: %s\n", std::strerror(error));
