@@ -7,8 +7,8 @@
 #include "spool/spooler.h"
 #include "tglink.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -117,7 +117,8 @@ TEST_F(CupsChannelTest, NoAnswerMeansThreeFetchesAndACancelOfTheEndedJob) {
     const PrinterTarget target = spoolerTarget(name);
     Records read{};
     std::int32_t systemError = -1;
-    EXPECT_EQ(DllGetPrinterParam(&target, read.param, read.adjust, read.address, &systemError), TG_ERR_PARAM_ANSWER);
+    EXPECT_EQ(DllGetPrinterParam(&target, read.param, read.adjust, read.address, &systemError),
+              TG_ERR_PARAM_ANSWER);
     EXPECT_EQ(systemError, 0);  // cancelling a job that already ended counts as done
     EXPECT_EQ(traced("GetPrinterData"), 3u);
     EXPECT_EQ(traced("SetJob"), 1u);

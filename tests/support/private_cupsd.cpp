@@ -75,8 +75,8 @@ std::string PrivateCupsd::prepare() {
     m_folder = pattern;
     // Other users (the test's non-root client) reach the socket and the replies.
     std::filesystem::permissions(m_folder, std::filesystem::perms(0755));
-    for (const char* sub : {"conf", "spool", "spool/tmp", "state", "cache", "log", "bin/backend", "bin/daemon",
-                            "bin/filter"}) {
+    for (const char* sub :
+         {"conf", "spool", "spool/tmp", "state", "cache", "log", "bin/backend", "bin/daemon", "bin/filter"}) {
         std::filesystem::create_directories(m_folder / sub);
     }
     std::filesystem::permissions(m_folder / "spool", std::filesystem::perms(0755));
@@ -91,17 +91,18 @@ std::string PrivateCupsd::prepare() {
     std::filesystem::permissions(m_folder / "bin/backend/tg410", std::filesystem::perms(0700));
 
     const std::string folder = m_folder.string();
-    std::ofstream(m_folder / "conf/cupsd.conf") << "Listen " << socketPath() << "\n"
-                                                << "Browsing No\n"
-                                                << "WebInterface No\n"
-                                                << "LogLevel warn\n"
-                                                << "ErrorPolicy abort-job\n"
-                                                << "DefaultAuthType None\n"
-                                                << "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                                                << "<Policy default>\n  JobPrivateAccess all\n"
-                                                << "  JobPrivateValues none\n  SubscriptionPrivateAccess all\n"
-                                                << "  <Limit All>\n    Order deny,allow\n  </Limit>\n"
-                                                << "</Policy>\n";
+    std::ofstream(m_folder / "conf/cupsd.conf")
+        << "Listen " << socketPath() << "\n"
+        << "Browsing No\n"
+        << "WebInterface No\n"
+        << "LogLevel warn\n"
+        << "ErrorPolicy abort-job\n"
+        << "DefaultAuthType None\n"
+        << "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+        << "<Policy default>\n  JobPrivateAccess all\n"
+        << "  JobPrivateValues none\n  SubscriptionPrivateAccess all\n"
+        << "  <Limit All>\n    Order deny,allow\n  </Limit>\n"
+        << "</Policy>\n";
     std::ofstream(m_folder / "conf/cups-files.conf") << "ServerRoot " << folder << "/conf\n"
                                                      << "RequestRoot " << folder << "/spool\n"
                                                      << "StateDir " << folder << "/state\n"
@@ -119,9 +120,13 @@ std::string PrivateCupsd::prepare() {
 std::string PrivateCupsd::start() {
     const std::string conf = (m_folder / "conf/cupsd.conf").string();
     const std::string files = (m_folder / "conf/cups-files.conf").string();
-    std::vector<char*> argv{const_cast<char*>(kCupsd), const_cast<char*>("-f"), const_cast<char*>("-c"),
-                            const_cast<char*>(conf.c_str()),   const_cast<char*>("-s"),
-                            const_cast<char*>(files.c_str()),  nullptr};
+    std::vector<char*> argv{const_cast<char*>(kCupsd),
+                            const_cast<char*>("-f"),
+                            const_cast<char*>("-c"),
+                            const_cast<char*>(conf.c_str()),
+                            const_cast<char*>("-s"),
+                            const_cast<char*>(files.c_str()),
+                            nullptr};
     pid_t pid = -1;
     if (::posix_spawn(&pid, kCupsd, nullptr, nullptr, argv.data(), environ) != 0)
         return "cannot start cupsd";
@@ -145,10 +150,11 @@ std::string PrivateCupsd::start() {
 
 std::string PrivateCupsd::addQueue(const std::string& queue, const std::string& description,
                                    const std::string& deviceUri) {
-    const ProgramRun run = runProgram(kLpadmin,
-                                      {"-h", socketPath(), "-p", queue, "-E", "-v", deviceUri, "-P", TG_T410_PPD,
-                                       "-D", description, "-o", "printer-error-policy=abort-job"},
-                                      m_folder);
+    const ProgramRun run =
+        runProgram(kLpadmin,
+                   {"-h", socketPath(), "-p", queue, "-E", "-v", deviceUri, "-P", TG_T410_PPD, "-D",
+                    description, "-o", "printer-error-policy=abort-job"},
+                   m_folder);
     if (run.exitStatus == 0)
         return {};
     return run.err.empty() ? "lpadmin failed" : run.err;

@@ -31,7 +31,8 @@ public:
     // Installs a queue with the T410's PPD (lpadmin, bounded wait), enabled
     // and set to abort a failed job. Returns lpadmin's error output, empty
     // on success.
-    std::string addQueue(const std::string& queue, const std::string& description, const std::string& deviceUri);
+    std::string addQueue(const std::string& queue, const std::string& description,
+                         const std::string& deviceUri);
 
 private:
     std::string prepare();
