@@ -1,7 +1,10 @@
 // A spooler read against its floor: DllGetPrinterParam through the spooler
 // stand-in and the simulator's device endpoint, side by side with a bare
-// 100 ms sleep (the pause every spooler read makes), in one run. Prints the
-// medians, their difference and their ratio.
+// 100 ms sleep (the pause every spooler read makes), in one run; first on
+// the file-backed spooler, then through a private cupsd and the tg410
+// backend (where cupsd can run). Prints the medians, their difference and
+// their ratio.
+#include "private_cupsd.h"
 #include "sim_process.h"
 #include "spool/admin.h"
 #include "tglink.h"
@@ -32,6 +35,36 @@ double millisecondsOf(Work work) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// Reads the printer `name` kRounds times, each beside a bare 100 ms sleep,
+// and prints the medians. Returns false when a read failed.
+bool measureReads(const char* path, const std::string& name) {
+    PrinterTarget target{};
+    target.connectionKind = TG_CONNECTION_SPOOLER;
+    target.printerNameLength = static_cast<std::uint32_t>(name.size());
+    target.printerName = name.c_str();
+    int status = 0;
+    std::vector<double> reads;
+    std::vector<double> sleeps;
+    for (int round = 0; round < kRounds; ++round) {
+        std::int32_t param[TG_PARAM_COUNT];
+        std::int32_t adjust[TG_ADJUST_COUNT];
+        std::int32_t address[TG_ADDRESS_COUNT];
+        std::int32_t systemError = 0;
+        reads.push_back(millisecondsOf(
+            [&] { status |= DllGetPrinterParam(&target, param, adjust, address, &systemError); }));
+        sleeps.push_back(millisecondsOf([] { std::this_thread::sleep_for(std::chrono::milliseconds(100)); }));
+    }
+    const double read = median(reads);
+    const double floor = median(sleeps);
+    std::printf("%s: spooler read (DllGetPrinterParam), median of %d: %8.2f ms\n", path, kRounds, read);
+    std::printf("%s: bare 100 ms sleep, median of %d:              %8.2f ms\n", path, kRounds, floor);
+    std::printf("%s: difference: %.2f ms, ratio: %.3f (target: difference within 5 ms)\n", path, read - floor,
+                read / floor);
+    if (status != 0)
+        std::fprintf(stderr, "%s: a read failed\n", path);
+    return status == 0;
+}
+
 }  // namespace
 
 int main() {
@@ -42,7 +75,7 @@ int main() {
     ::setenv("TGSPOOL_ROOT", (folder / "root").c_str(), 1);
     ::unsetenv("TGSPOOL_TRACE");
 
-    int status = 0;
+    bool ok = true;
     {
         tgtest::SimProcess sim({"--device", "unix:" + (folder / "device.sock").string()});
         const std::string name = "T410";
@@ -51,32 +84,22 @@ int main() {
             std::fprintf(stderr, "cannot install the printer\n");
             return 1;
         }
-        PrinterTarget target{};
-        target.connectionKind = TG_CONNECTION_SPOOLER;
-        target.printerNameLength = static_cast<std::uint32_t>(name.size());
-        target.printerName = name.c_str();
-
-        std::vector<double> reads;
-        std::vector<double> sleeps;
-        for (int round = 0; round < kRounds; ++round) {
-            std::int32_t param[TG_PARAM_COUNT];
-            std::int32_t adjust[TG_ADJUST_COUNT];
-            std::int32_t address[TG_ADDRESS_COUNT];
-            std::int32_t systemError = 0;
-            reads.push_back(millisecondsOf(
-                [&] { status |= DllGetPrinterParam(&target, param, adjust, address, &systemError); }));
-            sleeps.push_back(
-                millisecondsOf([] { std::this_thread::sleep_for(std::chrono::milliseconds(100)); }));
-        }
-        const double read = median(reads);
-        const double floor = median(sleeps);
-        std::printf("spooler read (DllGetPrinterParam), median of %d: %8.2f ms\n", kRounds, read);
-        std::printf("bare 100 ms sleep, median of %d:              %8.2f ms\n", kRounds, floor);
-        std::printf("difference: %.2f ms, ratio: %.3f (target: difference within 5 ms)\n", read - floor,
-                    read / floor);
-        if (status != 0)
-            std::fprintf(stderr, "a read failed\n");
+        ok = measureReads("file-backed", name);
     }
     std::filesystem::remove_all(folder);
-    return status == 0 ? 0 : 1;
+
+    tgtest::PrivateCupsd cupsd;
+    if (!cupsd.available()) {
+        std::printf("CUPS: skipped, %s\n", cupsd.reason().c_str());
+        return ok ? 0 : 1;
+    }
+    tgtest::SimProcess sim({"--device", "unix:" + (cupsd.folder() / "device.sock").string()});
+    const std::string name = "KVT Tagstamper T4103";
+    if (const std::string error = cupsd.addQueue("T4103", name, "tg410:" + sim.devicePath());
+        !error.empty()) {
+        std::fprintf(stderr, "cannot install the queue: %s\n", error.c_str());
+        return 1;
+    }
+    ok = measureReads("CUPS", name) && ok;
+    return ok ? 0 : 1;
 }
