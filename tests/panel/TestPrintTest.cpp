@@ -1,12 +1,15 @@
 // The test print through the spooler stand-in to the simulated printer: the
 // label it saves as a page, at 305 dpi dot for dot and doubled otherwise, and
-// the ends that print nothing.
+// the ends that print nothing; also through a private cupsd, whose queues the
+// printer selection lists.
 #include "BitmapResource.h"
 #include "PanelMessages.h"
+#include "PrinterListing.h"
 #include "SpoolRoot.h"
 #include "TemporaryDirectory.h"
 #include "TestPrint.h"
 #include "open_descriptor_count.h"
+#include "private_cupsd.h"
 #include "sim_process.h"
 #include "spool/admin.h"
 #include "ui/DialogResult.h"
@@ -159,6 +162,36 @@ TEST_F(TestPrintTest, PrintersThatCannotBeOpenedOrHaveNoResolutionEndSilently) {
     EXPECT_TRUE(m_script.shownMessages().empty());
     EXPECT_EQ(SpoolTrace(m_trace).find("StartDocPrinter"), std::string::npos);
     EXPECT_TRUE(std::filesystem::is_empty(m_pages.path()));
+}
+
+// A printer installed in CUPS: the test print's job goes through the queue
+// and the tg410 backend to the printer, at the resolution of the queue's PPD.
+TEST_F(TestPrintTest, ThroughACupsQueueTheLabelReachesThePrinter) {
+    tgtest::PrivateCupsd cupsd;
+    if (!cupsd.available()) {
+        GTEST_SKIP() << cupsd.reason();
+    }
+    ASSERT_EQ(cupsd.addQueue("KVT_Tagstamper_T410", "KVT Tagstamper T410", "tg410:" + m_sim.devicePath()),
+              "");
+    ConfirmWith(ui::IDOK);
+    TestPrint::Run("KVT Tagstamper T410");
+    ExpectPrintedLabel(1248, 720, 1);
+}
+
+TEST(CupsPrinterSelection, ListsTheQueuesUnderTheirDescriptions) {
+    tgtest::PrivateCupsd cupsd;
+    if (!cupsd.available()) {
+        GTEST_SKIP() << cupsd.reason();
+    }
+    ASSERT_EQ(cupsd.addQueue("KVT_Tagstamper_T4103", "KVT Tagstamper T4103", "tg410:/dev/usb/lp9"), "");
+    ASSERT_EQ(cupsd.addQueue("T410_TCP", "", "tg410://127.0.0.1:9"), "");
+    const std::vector<PrinterRow> rows = PrinterListing::List();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].printerName, "KVT Tagstamper T4103");
+    EXPECT_EQ(rows[0].connection, "tg410:/dev/usb/lp9");
+    EXPECT_EQ(PrinterListing::PortDescription(rows[0].connection), "USB の仮想プリンタ ポート");
+    EXPECT_EQ(rows[1].printerName, "T410_TCP");
+    EXPECT_EQ(PrinterListing::PortDescription(rows[1].connection), "標準の TCP/IP ポート");
 }
 
 }  // namespace

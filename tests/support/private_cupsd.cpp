@@ -2,6 +2,7 @@
 
 #include "program_run.h"
 
+#include <cups/cups.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
@@ -143,6 +144,7 @@ std::string PrivateCupsd::start() {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     ::setenv("CUPS_SERVER", socketPath().c_str(), 1);
+    cupsSetServer(nullptr);  // libcups reads CUPS_SERVER again and leaves an earlier server
     ::setenv("TG410_REPLY_DIR", (m_folder / "replies").c_str(), 1);
     ::unsetenv("TGSPOOL_ROOT");
     return {};

@@ -2,7 +2,8 @@
 // configuration, spool, state, cache, logs, the tg410 backend and the reply
 // folder), listening on a Unix socket there, with browsing and the web
 // interface off. It touches nothing of the system's CUPS. The constructor
-// points this process at it (CUPS_SERVER, TG410_REPLY_DIR; TGSPOOL_ROOT is
+// points this process (libcups of the calling thread included) at it
+// (CUPS_SERVER, TG410_REPLY_DIR; TGSPOOL_ROOT is
 // unset so that the spooler calls go to CUPS) and waits a bounded time for it
 // to answer; when cupsd is missing or does not start, available() is false
 // and reason() says why. The destructor stops it (SIGTERM, bounded wait,
