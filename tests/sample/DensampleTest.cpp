@@ -7,6 +7,7 @@
 #include "EndsAtStartup.h"
 #include "SpoolRoot.h"
 #include "TemporaryDirectory.h"
+#include "private_cupsd.h"
 #include "resource.h"
 #include "sim_process.h"
 #include "ui/DataExchange.h"
@@ -134,6 +135,27 @@ TEST_F(DensampleTest, ShowsThePrintersValueAndSendsItWithinTheRange) {
     EXPECT_EQ(state.at("stored.densities"), "-10 -2");
     EXPECT_EQ(state.at("in-use.densities"), "-10 -2") << "reset after each matching read-back";
     EXPECT_EQ(state.at("stored.positions"), "11 -12 13 -14 15 -16");
+}
+
+// The same printer installed in CUPS: a queue (whose name cannot hold the
+// blanks) described with densample's printer name, on the tg410 backend.
+TEST_F(DensampleTest, ReadsAndSendsThroughACupsQueueOfItsPrinterName) {
+    tgtest::PrivateCupsd cupsd;
+    if (!cupsd.available()) {
+        GTEST_SKIP() << cupsd.reason();
+    }
+    ASSERT_EQ(cupsd.addQueue("KVT_Tagstamper_T4103", kDensamplePrinter, "tg410:" + m_sim->devicePath()), "");
+    const int result = RunDensample([](CDensampleDlg& dialog) {
+        EXPECT_EQ(Edit(dialog)->text(), "3");
+        Send(dialog, "7");
+        EXPECT_EQ(Edit(dialog)->text(), "7");
+        dialog.OnCancel();
+    });
+    EXPECT_EQ(result, ui::IDCANCEL);
+    EXPECT_TRUE(m_script.shownMessages().empty());
+    const auto state = FinalState();
+    EXPECT_EQ(state.at("stored.densities"), "7 -2");
+    EXPECT_EQ(state.at("in-use.densities"), "7 -2");
 }
 
 TEST_F(DensampleTest, WithoutItsPrinterEndsWithStatusZeroAfterTheMessage) {

@@ -24,6 +24,9 @@ constexpr std::size_t kMaxDocumentSize = 64u << 20;
 // job may start well after its document ended; the backend itself gives the
 // printer 80 ms to reply.
 constexpr std::chrono::seconds kJobEndWait{2};
+// How long closing a printer waits for its last job to be delivered: the
+// backend's own limit for writing a document, and a margin.
+constexpr std::chrono::seconds kCloseWait{12};
 constexpr std::chrono::milliseconds kJobPollInterval{2};
 
 // The reply to `jobId`: waits (bounded) while the job has not ended, so that
@@ -38,6 +41,14 @@ int replyOfJob(std::uint32_t jobId, std::vector<std::uint8_t>& reply) {
             return error;
         std::this_thread::sleep_for(kJobPollInterval);
     }
+}
+
+// Waits (bounded) until the job has ended or CUPS cannot be asked.
+void waitForJobEnd(std::uint32_t jobId) {
+    const auto deadline = std::chrono::steady_clock::now() + kCloseWait;
+    bool ended = false;
+    while (jobEnded(jobId, ended) == 0 && !ended && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(kJobPollInterval);
 }
 
 // This process's last job on each printer, by the name the printer was
@@ -116,7 +127,9 @@ public:
             return EINVAL;
         const OpenDocument document = std::move(*m_document);
         m_document.reset();
-        return sendDocument(m_queue, document.jobId, document.name, document.bytes);
+        const int error = sendDocument(m_queue, document.jobId, document.name, document.bytes);
+        m_sentJob = error ? 0 : document.jobId;
+        return error;
     }
 
     int readData(std::string_view valueName, std::vector<std::uint8_t>& value) const override {
@@ -139,9 +152,13 @@ public:
         return spool::cancelJob(m_queue, jobId);
     }
 
+    // Like the file-backed spooler's port monitor, the last document is
+    // delivered (or has failed) when the printer is closed.
     ~CupsPrinter() override {
         if (m_document)
             spool::cancelJob(m_queue, m_document->jobId);  // a document never ended is dropped
+        if (m_sentJob)
+            waitForJobEnd(m_sentJob);
     }
 
 private:
@@ -156,6 +173,7 @@ private:
     const std::uint32_t m_access;
     std::optional<OpenDocument> m_document;
     mutable std::uint32_t m_fetchedJob = 0;
+    std::uint32_t m_sentJob = 0;
 };
 
 class CupsBackend : public SpoolerBackend {
