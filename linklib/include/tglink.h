@@ -8,8 +8,10 @@
  * directly over TCP/IP (a printer on the network).
  *
  * Binding: clients load the library at run time by the bare name
- * "TGLINK.dll" (on Linux the file libtglink.so beside the program) and look
- * the functions up by name; the function pointer types below are for that.
+ * "TGLINK.dll" (on Linux the file libtglink.so.1 beside the program, else in
+ * the library folder of an installed copy) and look the functions up by
+ * name; the function pointer types below are for that. Other programs may
+ * also link against libtglink (pkg-config tglink, find_package(tglink)).
  *
  * Ownership: the caller owns the PrinterTarget and every record. A function
  * only reads them, or writes into them, during the call; nothing is allocated
