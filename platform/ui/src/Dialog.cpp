@@ -4,6 +4,7 @@
 #include "DialogWindow.h"
 #include "ui/DataExchange.h"
 #include "ui/FontMapping.h"
+#include "ui/MenuBar.h"
 #include "ui/TemplateRegistry.h"
 #include "ui/UiScript.h"
 
@@ -25,6 +26,21 @@ public:
 private:
     Dialog& m_dialog;
 };
+
+// Runs work inside a toolkit signal or event handler: an exception must not
+// unwind through the toolkit. Under a script, ExitProcess throws; the exit is
+// held until the modal dialog around this returns to its caller.
+template <class Work>
+auto runHoldingExit(Work work) -> decltype(work()) {
+    try {
+        return work();
+    } catch (const ProcessExit& exit) {
+        if (UiScript* script = UiScript::active()) {
+            script->holdExit(exit);
+        }
+    }
+    return decltype(work())();
+}
 
 void rethrowHeldExit() {
     if (UiScript* script = UiScript::active()) {
@@ -62,6 +78,9 @@ bool Dialog::buildWindow(QWidget* parent, bool child) {
     m_ended = false;
     m_endResult = 0;
     m_window = new DialogWindow(*this, *found, parent, child);
+    if (!child && m_menu != nullptr) {
+        m_window->setMenuBar(m_menu->build(*this));
+    }
     return true;
 }
 
@@ -226,16 +245,54 @@ void Dialog::OnNotify(int controlId, Notification notification) {
 void Dialog::DoDataExchange(DataExchange& /*dx*/) {}
 
 void Dialog::dispatchNotification(int controlId, Notification notification) {
-    // Runs inside a toolkit signal: an exception must not unwind through it.
-    // Under a script, ExitProcess throws; the exit is held until the modal
-    // dialog around this returns to its caller.
-    try {
-        OnNotify(controlId, notification);
-    } catch (const ProcessExit& exit) {
-        if (UiScript* script = UiScript::active()) {
-            script->holdExit(exit);
-        }
+    runHoldingExit([&] { OnNotify(controlId, notification); });
+}
+
+void Dialog::dispatchSysCommand(unsigned command) {
+    runHoldingExit([&] { OnSysCommand(command); });
+}
+
+bool Dialog::dispatchPreTranslate(QEvent* event) {
+    return runHoldingExit([&] { return PreTranslateMessage(event); });
+}
+
+bool Dialog::OnCommand(int /*commandId*/) {
+    return false;
+}
+
+void Dialog::OnSysCommand(unsigned command) {
+    if (command == SC_CLOSE) {
+        OnNotify(IDCANCEL, Notification::Clicked);
     }
+}
+
+bool Dialog::PreTranslateMessage(QEvent* /*event*/) {
+    return false;
+}
+
+void Dialog::SendCommand(int commandId) {
+    if (OnCommand(commandId) || !m_window) {
+        return;
+    }
+    QWidget* owner = m_window->parentWidget();
+    if (auto* ownerWindow = owner != nullptr ? dynamic_cast<DialogWindow*>(owner->window()) : nullptr) {
+        ownerWindow->dialog().SendCommand(commandId);
+    }
+}
+
+void Dialog::SetMenu(MenuBar* menu) {
+    m_menu = menu;
+    if (m_window) {
+        m_window->setMenuBar(menu != nullptr ? menu->build(*this) : nullptr);
+    }
+}
+
+QWidget* Dialog::clientArea() const {
+    return m_window ? m_window->clientArea() : nullptr;
+}
+
+void sendCommandFromToolkit(Dialog& dialog, int commandId) {
+    runHoldingExit([&] { dialog.SendCommand(commandId); });
 }
 
 void Dialog::activateDefault() {

@@ -8,11 +8,14 @@
 #include "ui/UpDownControl.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -21,7 +24,10 @@
 namespace ui {
 
 DialogWindow::DialogWindow(Dialog& dialog, const DialogTemplate& dialogTemplate, QWidget* parent, bool child)
-    : QDialog(parent, child ? Qt::Widget : Qt::Dialog), m_dialog(dialog), m_child(child) {
+    : QDialog(parent, child ? Qt::Widget : Qt::Dialog),
+      m_dialog(dialog),
+      m_child(child),
+      m_client(child ? static_cast<QWidget*>(this) : new QWidget(this)) {
     const QFont font = dialogFont(dialogTemplate.font);
     setFont(font);
     m_baseUnits = baseUnitsOf(font);
@@ -39,10 +45,14 @@ DialogWindow::DialogWindow(Dialog& dialog, const DialogTemplate& dialogTemplate,
         setWindowTitle(QString::fromUtf8(dialogTemplate.caption.data(),
                                          static_cast<qsizetype>(dialogTemplate.caption.size())));
         setFixedSize(size.width, size.height);
+        m_client->setGeometry(0, 0, size.width, size.height);
+        // Keys meant for this window pass the dialog's PreTranslateMessage
+        // before any control sees them.
+        qApp->installEventFilter(this);
     }
     m_controls.reserve(dialogTemplate.controls.size());
     for (const ControlTemplate& control : dialogTemplate.controls) {
-        QWidget* widget = createControl(control, m_baseUnits, this);
+        QWidget* widget = createControl(control, m_baseUnits, m_client);
         if (control.kind == ControlKind::GroupBox) {
             widget->lower();
         }
@@ -61,6 +71,43 @@ DialogWindow::~DialogWindow() {
     for (QWidget* control : m_controls) {
         disconnect(control, nullptr, this, nullptr);
     }
+}
+
+void DialogWindow::setMenuBar(QMenuBar* menuBar) {
+    if (m_menuBar != menuBar) {
+        delete m_menuBar.data();
+    }
+    m_menuBar = menuBar;
+    const int menuHeight = menuBar != nullptr ? menuBar->sizeHint().height() : 0;
+    if (menuBar != nullptr) {
+        menuBar->setParent(this);
+        menuBar->setGeometry(0, 0, m_client->width(), menuHeight);
+        menuBar->show();
+    }
+    m_client->move(0, menuHeight);
+    setFixedSize(m_client->width(), m_client->height() + menuHeight);
+}
+
+void DialogWindow::closeEvent(QCloseEvent* event) {
+    m_dialog.dispatchSysCommand(SC_CLOSE);
+    // The window closes only when the command ended the dialog.
+    if (m_dialog.m_ended) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) {
+        return false;
+    }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget->window() != this) {
+        return false;
+    }
+    return m_dialog.dispatchPreTranslate(event);
 }
 
 void DialogWindow::reject() {

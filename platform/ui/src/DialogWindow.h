@@ -1,14 +1,18 @@
 #pragma once
 // The window of a Dialog: a QDialog built from the dialog's template, holding
-// its controls in template order and passing their notifications and the
-// dialog keys (Enter, Escape, close box) to the Dialog.
+// its controls in template order and passing their notifications, the dialog
+// keys (Enter, Escape), the close box and, for a top-level window, every key
+// meant for it (PreTranslateMessage) to the Dialog.
 
 #include "ui/DialogTemplate.h"
 #include "ui/DialogUnits.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <vector>
+
+class QMenuBar;
 
 namespace ui {
 
@@ -19,7 +23,12 @@ public:
     DialogWindow(Dialog& dialog, const DialogTemplate& dialogTemplate, QWidget* parent, bool child);
     ~DialogWindow() override;
 
+    Dialog& dialog() const { return m_dialog; }
     const std::vector<QWidget*>& controls() const { return m_controls; }
+    QWidget* clientArea() const { return m_client; }
+    // Puts menuBar (null: none) above the client area and sizes the window to
+    // hold both.
+    void setMenuBar(QMenuBar* menuBar);
     DialogBaseUnits baseUnits() const { return m_baseUnits; }
     bool isChild() const { return m_child; }
 
@@ -28,6 +37,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void connectNotifications(QWidget* control, int id);
@@ -38,6 +49,8 @@ private:
     Dialog& m_dialog;
     DialogBaseUnits m_baseUnits;
     bool m_child;
+    QWidget* m_client;
+    QPointer<QMenuBar> m_menuBar;
     std::vector<QWidget*> m_controls;
 };
 

@@ -7,10 +7,20 @@
 // end.
 //
 // Keyboard: Enter clicks the focused push button, else the template's default
-// button, else runs the IDOK command; Escape and the close box run the IDCANCEL
-// command. Commands of IDOK and IDCANCEL reach OnOK and OnCancel through
+// button, else runs the IDOK command; Escape runs the IDCANCEL command, and the
+// close box the system command SC_CLOSE, whose default is the IDCANCEL
+// command too. Commands of IDOK and IDCANCEL reach OnOK and OnCancel through
 // OnNotify. In a child dialog Enter and Escape go to the parent window.
 // Tab order is template order among the controls with Style::TabStop.
+//
+// Commands: menus, toolbars and accelerators send command ids to the dialog
+// (SendCommand); OnCommand handles them, and a command it does not handle
+// goes on to the dialog that owns this one. Every key meant for the window
+// passes PreTranslateMessage first, before any control sees it.
+//
+// A top-level dialog's controls sit in its client area; a menu bar (SetMenu)
+// goes above it and makes the window that much higher, as a menu lies
+// outside a window's client area.
 //
 // Threading: the user-interface thread only.
 
@@ -20,6 +30,7 @@
 #include "ui/Notification.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QPointer>
 
 #include <cstddef>
@@ -29,6 +40,16 @@ namespace ui {
 
 class DataExchange;
 class DialogWindow;
+class MenuBar;
+
+// System commands (OnSysCommand), with the values programs compare against.
+enum SysCommand : unsigned {
+    SC_SIZE = 0xF000,
+    SC_MINIMIZE = 0xF020,
+    SC_MAXIMIZE = 0xF030,
+    SC_CLOSE = 0xF060,
+    SC_RESTORE = 0xF120,
+};
 
 class Dialog {
 public:
@@ -61,8 +82,21 @@ public:
     // Returns false when a field failed to convert; the focus then goes to it.
     bool UpdateData(bool saveAndValidate = true);
 
+    // Runs the command: OnCommand, and when that does not handle it, the
+    // owner dialog's SendCommand.
+    void SendCommand(int commandId);
+
+    // Attaches the menu bar to the window (built from its template at once when
+    // the window exists); null removes it. The menu must outlive the window.
+    void SetMenu(MenuBar* menu);
+    MenuBar* GetMenu() const { return m_menu; }
+
     // --- The window and its controls (null / empty while there is no window) ---
     QDialog* window() const;
+    // Where the controls are: the area below the menu bar of a top-level
+    // dialog, the window itself for a child dialog. Child windows made at run
+    // time (toolbars, tab pages) belong here.
+    QWidget* clientArea() const;
     // The template (looked up by id when built by id); null when none is registered.
     const DialogTemplate* dialogTemplate() const;
     int templateId() const;
@@ -101,6 +135,16 @@ public:
     // Every control notification. The base runs OnOK for a click of IDOK and
     // OnCancel for a click of IDCANCEL; overrides call it for that routing.
     virtual void OnNotify(int controlId, Notification notification);
+    // A command from a menu, toolbar or accelerator; returns whether it was
+    // handled. The base handles none.
+    virtual bool OnCommand(int commandId);
+    // A system command (SC_CLOSE for the close box and Alt+F4). The base runs
+    // the IDCANCEL command for SC_CLOSE.
+    virtual void OnSysCommand(unsigned command);
+    // Every key event meant for the window (a control's or its own), before any
+    // control handles it; returns true when it was handled and goes no further.
+    // The base handles none.
+    virtual bool PreTranslateMessage(QEvent* event);
 
 protected:
     // Binds members to controls; the base exchanges nothing.
@@ -111,6 +155,8 @@ private:
     bool buildWindow(QWidget* parent, bool child);
     void initialise();
     void dispatchNotification(int controlId, Notification notification);
+    void dispatchSysCommand(unsigned command);
+    bool dispatchPreTranslate(QEvent* event);
     void activateDefault();
 
     const DialogTemplate* m_template = nullptr;
@@ -120,6 +166,13 @@ private:
     QPointer<DialogWindow> m_window;
     int m_endResult = 0;
     bool m_ended = false;
+    MenuBar* m_menu = nullptr;
 };
+
+// Runs the command on dialog from inside a toolkit signal (a menu item or a
+// button that was triggered): an exception must not unwind through the
+// toolkit, so an ExitProcess under a UiScript is held until the modal dialog
+// around it returns, as for control notifications.
+void sendCommandFromToolkit(Dialog& dialog, int commandId);
 
 }  // namespace ui

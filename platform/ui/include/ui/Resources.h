@@ -1,0 +1,38 @@
+#pragma once
+// The resource kinds besides dialog templates (TemplateRegistry.h): strings,
+// bitmaps and icons. Bitmaps and icons are kept as XPM images (text that the
+// toolkit reads), so the program's artwork lives in its sources.
+//
+//   ui::StringTable::add(2000, "設定ファイルの読み込み");
+//   ui::BitmapTable::add(150, {kToolbarXpm});
+//   QPixmap strip = ui::LoadBitmap(150);
+
+#include "ui/ResourceTable.h"
+
+#include <QPixmap>
+
+#include <optional>
+#include <string_view>
+
+namespace ui {
+
+struct BitmapResource {
+    const char* const* xpm = nullptr;
+};
+struct IconResource {
+    const char* const* xpm = nullptr;
+};
+
+using StringTable = ResourceTable<std::string_view>;
+using BitmapTable = ResourceTable<BitmapResource>;
+using IconTable = ResourceTable<IconResource>;
+
+// The string with that id, or nothing.
+std::optional<std::string_view> LoadString(int id);
+// The bitmap with that id; a null pixmap when there is none.
+QPixmap LoadBitmap(int id);
+// The icon with that id, drawn at size (scaled smoothly when the image has
+// another size); a null pixmap when there is none.
+QPixmap LoadIcon(int id, int size);
+
+}  // namespace ui

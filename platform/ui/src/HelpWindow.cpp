@@ -1,0 +1,44 @@
+#include "ui/HelpWindow.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QUrl>
+
+namespace ui {
+namespace {
+
+QPointer<QTextBrowser>& openWindow() {
+    static QPointer<QTextBrowser> window;
+    return window;
+}
+
+}  // namespace
+
+bool HtmlHelp(const std::string& path) {
+    const QString file = QString::fromLocal8Bit(path.c_str());
+    QFile probe(file);
+    if (!probe.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    probe.close();
+    QPointer<QTextBrowser>& window = openWindow();
+    if (!window) {
+        window = new QTextBrowser();
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setOpenExternalLinks(false);
+        window->resize(720, 560);
+    }
+    window->setSource(QUrl::fromLocalFile(file), QTextDocument::HtmlResource);
+    window->setWindowTitle(window->documentTitle());
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return true;
+}
+
+QWidget* helpWindow() {
+    return openWindow().data();
+}
+
+}  // namespace ui
