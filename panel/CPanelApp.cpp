@@ -1,5 +1,7 @@
 #include "CPanelApp.h"
 
+#include "CPanelDlg.h"
+#include "CommandLineWords.h"
 #include "PanelFont.h"
 #include "PanelMessages.h"
 #include "PanelTemplates.h"
@@ -7,7 +9,21 @@
 
 #include <QApplication>
 
-CPanelApp::CPanelApp(QApplication& application) : m_application(application) {}
+namespace {
+
+std::vector<std::string> ArgumentsOf(const QApplication& application) {
+    std::vector<std::string> arguments;
+    const QStringList all = application.arguments();
+    for (qsizetype i = 1; i < all.size(); ++i) {
+        arguments.push_back(all[i].toStdString());
+    }
+    return arguments;
+}
+
+}  // namespace
+
+CPanelApp::CPanelApp(QApplication& application, std::string instanceName)
+    : m_application(application), m_instance(std::move(instanceName)) {}
 
 bool CPanelApp::InitInstance() {
     // The framework titles its own message boxes with the application's name.
@@ -16,10 +32,26 @@ bool CPanelApp::InitInstance() {
     ui::setUpApplication(m_application, kPanelFont);
     RegisterPanelTemplates();
 
-    m_selectPrinter.m_startupDone = 0;
-    m_selectPrinter.m_printerName.clear();
-    m_selectPrinter.m_portName.clear();
-    m_selectionResult = m_selectPrinter.DoModal();
+    const CommandLineWords words = ParseCommandLineWords(ArgumentsOf(m_application));
+    // Registration has nothing to enter; a component start has no window and
+    // nothing that could ever end the program, so it ends at once too.
+    if (words.registration || words.component) {
+        return false;
+    }
+    if (!m_instance.Acquire()) {
+        return false;  // the running copy has been asked to come forward
+    }
+
+    CPanelDlg mainWindow;
+    m_mainWindow = &mainWindow;
+    m_instance.SetRaiseHandler([this] {
+        if (m_mainWindow != nullptr && m_mainWindow->window() != nullptr) {
+            instance::RestoreAndRaise(*m_mainWindow->window());
+        }
+    });
+    mainWindow.DoModal();
+    m_mainWindow = nullptr;
+    m_instance.Release();
     return false;
 }
 

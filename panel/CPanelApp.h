@@ -1,33 +1,39 @@
 // CPanelApp.h - the remote panel application: start-up and end.
 //
-// Start-up sets up the Japanese texts and the dialog font, makes the dialog
-// templates findable and runs the first printer selection (with the network
-// address dialog for a network printer). During start-up a single listed
-// printer is taken without asking; no usable printer, or "FILE:" as the only
-// one, ends the program at once with exit status 1.
+// Start-up sets up the Japanese texts and the dialog font and makes the
+// program's resources findable; then the command line decides: the words
+// "RegServer" / "UnregServer" end the program at once, "Embedding" /
+// "Automation" start no window (and, with nothing else to run, the program
+// ends). A second copy of the program (by its executable file name) asks the
+// running one to bring its main window forward and ends. Otherwise the main
+// window runs modally; the program ends when it closes.
 #pragma once
 
-#include "CSelectPrinterDlg.h"
+#include "single_instance.h"
 
+#include <string>
+
+class CPanelDlg;
 class QApplication;
 
 class CPanelApp {
 public:
-    explicit CPanelApp(QApplication& application);
+    // instanceName: the name that keeps a second copy from running; the
+    // executable's file name unless a test gives another.
+    explicit CPanelApp(QApplication& application, std::string instanceName = instance::ApplicationName());
 
-    // Runs the start-up. Returns false when the program has nothing left to
-    // run in the message loop, so it goes straight to ExitInstance.
+    // Runs the start-up and the main window. Returns false when the program
+    // has nothing left to run in the message loop, so it goes straight to
+    // ExitInstance (always, as the main window has ended by then).
     bool InitInstance();
     // The process's exit status.
     int ExitInstance();
 
-    // The printer chosen at start-up (after OK).
-    const CSelectPrinterDlg& PrinterSelection() const { return m_selectPrinter; }
-    // The result of the first printer selection: ui::IDOK or ui::IDCANCEL.
-    int PrinterSelectionResult() const { return m_selectionResult; }
+    // The main window while it runs, else null.
+    CPanelDlg* MainWindow() const { return m_mainWindow; }
 
 private:
     QApplication& m_application;
-    CSelectPrinterDlg m_selectPrinter;
-    int m_selectionResult = 0;
+    instance::SingleInstance m_instance;
+    CPanelDlg* m_mainWindow = nullptr;
 };

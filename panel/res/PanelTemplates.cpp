@@ -1,6 +1,7 @@
 #include "PanelTemplates.h"
 
 #include "FormTemplates.h"
+#include "MainWindowResources.h"
 #include "PanelFont.h"
 #include "TransferTemplates.h"
 #include "resource.h"
@@ -88,4 +89,5 @@ void RegisterPanelTemplates() {
     ui::TemplateRegistry::add(SendSelectTemplate());
     ui::TemplateRegistry::add(ReadFailTemplate());
     RegisterFormTemplates();
+    RegisterMainWindowResources();
 }

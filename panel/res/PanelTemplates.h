@@ -8,5 +8,6 @@ const ui::DialogTemplate& SelectPrinterTemplate();
 // Network address, template 217.
 const ui::DialogTemplate& NetAddressTemplate();
 
-// Makes every template of the program findable by its id.
+// Makes every resource of the program findable by its id: the dialog
+// templates, and the main window's menu, keys, strings, bitmaps and icon.
 void RegisterPanelTemplates();

@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -215,24 +216,24 @@ TEST(ToolBarTest, ButtonsImagesTipsAndEnabling) {
                                             ui::toolButton(3, 7)};
         toolBar.AddButtons(entries);
         toolBar.AutoSize();
-        EXPECT_EQ(toolBar.objectName(), "2016");
-        EXPECT_EQ(toolBar.geometry().topLeft(), QPoint(0, 0));
-        EXPECT_EQ(toolBar.width(), dlg.clientArea()->width());
-        ASSERT_EQ(toolBar.actions().size(), 4);
-        EXPECT_TRUE(toolBar.actions()[0]->isSeparator());
+        EXPECT_EQ(toolBar.widget()->objectName(), "2016");
+        EXPECT_EQ(toolBar.widget()->geometry().topLeft(), QPoint(0, 0));
+        EXPECT_EQ(toolBar.widget()->width(), dlg.clientArea()->width());
+        ASSERT_EQ(toolBar.widget()->actions().size(), 4);
+        EXPECT_TRUE(toolBar.widget()->actions()[0]->isSeparator());
 
         EXPECT_EQ(toolBar.toolTipText(1), QString(79, 'x'));  // cut to the buffer
         EXPECT_EQ(toolBar.toolTipText(2), QStringLiteral("送信"));
         EXPECT_EQ(toolBar.toolTipText(3), QString());
-        EXPECT_EQ(toolBar.widgetForAction(toolBar.button(2))->accessibleName(), QStringLiteral("送信"));
+        EXPECT_EQ(toolBar.buttonWidget(2)->accessibleName(), QStringLiteral("送信"));
         EXPECT_FALSE(toolBar.button(1)->icon().isNull());
         EXPECT_TRUE(toolBar.button(3)->icon().isNull());  // no such image
 
         toolBar.EnableButton(2, false);
         EXPECT_FALSE(toolBar.IsButtonEnabled(2));
         EXPECT_FALSE(toolBar.IsButtonEnabled(99));
-        qobject_cast<QToolButton*>(toolBar.widgetForAction(toolBar.button(1)))->click();
-        qobject_cast<QToolButton*>(toolBar.widgetForAction(toolBar.button(2)))->click();  // grayed
+        qobject_cast<QToolButton*>(toolBar.buttonWidget(1))->click();
+        qobject_cast<QToolButton*>(toolBar.buttonWidget(2))->click();  // grayed
         dlg.EndDialog(ui::IDOK);
     });
     EXPECT_EQ(dialog.m_commands, std::vector<int>{1});
@@ -243,7 +244,7 @@ TEST(StatusBarTest, PartsEndAtTheirEdgesAndTheLastRunsToTheEnd) {
     showModal(dialog, [&](ui::Dialog& dlg) {
         ui::StatusBarCtrl bar;
         bar.Create(dlg, 2015);
-        EXPECT_EQ(bar.geometry().bottom(), dlg.clientArea()->height() - 1);
+        EXPECT_EQ(bar.widget()->geometry().bottom(), dlg.clientArea()->height() - 1);
         EXPECT_EQ(bar.width(), dlg.clientArea()->width());
         bar.SetText(0, "kept");
         bar.SetParts({120, -1});

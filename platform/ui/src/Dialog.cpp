@@ -86,15 +86,7 @@ bool Dialog::buildWindow(QWidget* parent, bool child) {
 
 void Dialog::initialise() {
     if (OnInitDialog() && m_window) {
-        const auto& controls = dialogTemplate()->controls;
-        for (std::size_t i = 0; i < controls.size(); ++i) {
-            QWidget* control = m_window->controls()[i];
-            if (hasStyle(controls[i].style, Style::TabStop) && control->isEnabled() &&
-                control->isVisibleTo(m_window)) {
-                control->setFocus();
-                break;
-            }
-        }
+        SetFocus();
     }
     rethrowHeldExit();
 }
@@ -200,6 +192,21 @@ void Dialog::GotoDlgCtrl(int id) {
         // whole text selected, so that typing replaces it.
         if (auto* edit = qobject_cast<QLineEdit*>(control)) {
             edit->selectAll();
+        }
+    }
+}
+
+void Dialog::SetFocus() {
+    if (!m_window) {
+        return;
+    }
+    const auto& controls = dialogTemplate()->controls;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        QWidget* control = m_window->controls()[i];
+        if (hasStyle(controls[i].style, Style::TabStop) && control->isEnabled() &&
+            control->isVisibleTo(m_window)) {
+            control->setFocus();
+            return;
         }
     }
 }

@@ -34,6 +34,9 @@ DialogWindow::DialogWindow(Dialog& dialog, const DialogTemplate& dialogTemplate,
     const DialogRect& rect = dialogTemplate.rect;
     const PixelRect size = toPixels(rect.x, rect.y, rect.cx, rect.cy, m_baseUnits);
     if (child) {
+        // A dialog is a window of its own unless told otherwise; a child
+        // dialog lies inside its parent.
+        setWindowFlags(Qt::Widget);
         setGeometry(size.x, size.y, size.width, size.height);
     } else {
         Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

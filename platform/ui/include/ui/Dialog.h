@@ -118,6 +118,9 @@ public:
     // Gives the keyboard focus to the control with that id; the whole text of
     // an edit field is selected.
     void GotoDlgCtrl(int id);
+    // Gives the keyboard focus to the dialog: its first enabled, visible
+    // control with Style::TabStop, in template order.
+    void SetFocus();
 
     // Base units of the dialog's font, and a dialog-unit rectangle in pixels.
     DialogBaseUnits baseUnits() const;

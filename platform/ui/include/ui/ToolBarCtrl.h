@@ -10,12 +10,20 @@
 //   toolBar.AutoSize();
 //
 // A button's accessible name is its tool-tip text.
+//
+// The object outlives its control: the control is made by Create as a child of
+// the window, goes with the window, and the object may be created again.
 
 #include <QPixmap>
-#include <QToolBar>
+#include <QPointer>
+#include <QString>
 
+#include <cstddef>
 #include <span>
 #include <vector>
+
+class QAction;
+class QToolBar;
 
 namespace ui {
 
@@ -41,10 +49,12 @@ struct ToolTipText {
     char text[kBufferSize] = {};
 };
 
-class ToolBarCtrl : public QToolBar {
+class ToolBarCtrl {
 public:
     ToolBarCtrl();
-    ~ToolBarCtrl() override;
+    virtual ~ToolBarCtrl();
+    ToolBarCtrl(const ToolBarCtrl&) = delete;
+    ToolBarCtrl& operator=(const ToolBarCtrl&) = delete;
 
     // Creates the control as a child along the top of owner's client area,
     // named by id; its buttons send their commands to owner.
@@ -61,6 +71,10 @@ public:
     bool IsButtonEnabled(int command) const;
     // The button's action, or null.
     QAction* button(int command) const;
+    // The button's widget, or null.
+    QWidget* buttonWidget(int command) const;
+    // The control, or null before Create and after its window has gone.
+    QToolBar* widget() const;
     // The text the tool tip of that button shows (what OnNeedText answers).
     QString toolTipText(int command);
 
@@ -68,10 +82,11 @@ protected:
     // Fills request.text for the button request.id; the base leaves it empty.
     virtual void OnNeedText(ToolTipText& request);
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
+    class Control;
+
     Dialog* m_owner = nullptr;
+    QPointer<Control> m_control;
     std::vector<QPixmap> m_images;
 };
 

@@ -1,0 +1,133 @@
+// The remote panel's start-up against a minimal Qt dialog program: each
+// started as a process (offscreen) until its first window is shown, side by
+// side in one run. The panel chooses its only printer, a spooler printer on
+// the simulator's device endpoint, and reads it before its window appears;
+// the spooler's fixed pause (100 ms per read) is taken off its time before
+// the ratio is made.
+#include "sim_process.h"
+#include "spool/admin.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr int kRounds = 15;
+// The spooler reads the start-up makes, and the pause each one takes.
+constexpr int kStartUpSpoolerReads = 1;
+constexpr double kSpoolerPauseMs = 100.0;
+constexpr int kShowWaitMs = 20000;
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Starts program and waits (bounded) for its "shown" line; the time from the
+// start to that line in milliseconds, or a negative value on failure.
+double timeToShown(const std::string& program) {
+    int out[2];
+    if (::pipe(out) != 0) {
+        return -1;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    const auto start = Clock::now();
+    pid_t pid = -1;
+    const int spawned = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    double elapsed = -1;
+    if (spawned == 0) {
+        std::string text;
+        char buffer[64];
+        pollfd wait{out[0], POLLIN, 0};
+        while (text.find("shown") == std::string::npos && ::poll(&wait, 1, kShowWaitMs) > 0) {
+            const ssize_t got = ::read(out[0], buffer, sizeof buffer);
+            if (got <= 0) {
+                break;
+            }
+            text.append(buffer, static_cast<std::size_t>(got));
+        }
+        if (text.find("shown") != std::string::npos) {
+            elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+        } else {
+            ::kill(pid, SIGKILL);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+    }
+    ::close(out[0]);
+    return elapsed;
+}
+
+}  // namespace
+
+int main() {
+    const std::filesystem::path bin = std::filesystem::canonical("/proc/self/exe").parent_path();
+    std::string pattern = (std::filesystem::temp_directory_path() / "tgpanel-startup-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
+        return 1;
+    }
+    const std::filesystem::path folder = pattern;
+    ::setenv("TGSPOOL_ROOT", (folder / "root").c_str(), 1);
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::unsetenv("TGSPOOL_TRACE");
+    // The panel keeps its address store in the current folder.
+    std::filesystem::current_path(folder);
+
+    int status = 0;
+    {
+        tgtest::SimProcess sim({"--device", "unix:" + (folder / "device.sock").string()});
+        if (!spool::AddPort({"USB001", "USB の仮想プリンタ ポート", "unix:" + sim.devicePath()}) ||
+            !spool::AddPrinter(
+                {"KVT Tagstamper T410", "", "KVT Tagstamper T4103", "USB001", 0x840, 0, 305})) {
+            std::fprintf(stderr, "cannot install the printer\n");
+            return 1;
+        }
+        std::vector<double> panel;
+        std::vector<double> dialog;
+        for (int round = 0; round < kRounds && status == 0; ++round) {
+            const double panelMs = timeToShown((bin / "tgpanel_startup_probe").string());
+            const double dialogMs = timeToShown((bin / "qt_dialog_startup_probe").string());
+            if (panelMs < 0 || dialogMs < 0) {
+                std::fprintf(stderr, "a probe did not show its window\n");
+                status = 1;
+                break;
+            }
+            panel.push_back(panelMs);
+            dialog.push_back(dialogMs);
+        }
+        if (status == 0) {
+            const double panelMedian = median(panel);
+            const double dialogMedian = median(dialog);
+            const double pauses = kStartUpSpoolerReads * kSpoolerPauseMs;
+            std::printf("tgpanel to its main window (settings read), median of %d: %8.2f ms\n", kRounds,
+                        panelMedian);
+            std::printf("minimal Qt dialog program to its dialog, median of %d:  %8.2f ms\n", kRounds,
+                        dialogMedian);
+            std::printf("spooler pauses taken off: %.0f ms (%d read)\n", pauses, kStartUpSpoolerReads);
+            std::printf("ratio: %.3f (target: at most 1.5)\n", (panelMedian - pauses) / dialogMedian);
+        }
+    }
+    std::filesystem::current_path(std::filesystem::temp_directory_path());
+    std::filesystem::remove_all(folder);
+    return status;
+}

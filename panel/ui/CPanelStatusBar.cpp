@@ -1,0 +1,5 @@
+#include "CPanelStatusBar.h"
+
+void CPanelStatusBar::Divide() {
+    SetParts({FirstPartEnd(width()), -1});
+}
