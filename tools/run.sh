@@ -4,7 +4,7 @@
 # printer port and on a TCP/IP port), shows the link library reading and
 # changing its settings over both paths, and then runs the remote panel
 # against it. With a display the panel opens as a normal window; without one
-# it runs under Xvfb for a few seconds and a screenshot is saved.
+# it runs offscreen and pictures of its main window are saved.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 top=$PWD
@@ -36,6 +36,22 @@ await_line() {
 }
 
 echo "== Simulated printer"
+# It starts with settings a user would have made (not the factory settings),
+# so the panel has real values to show.
+cat >"$run/printer.state" <<'STATE'
+status 0
+dip-switches 1010000110
+stored.parameters 94 4a 81
+stored.densities 2 -1
+stored.positions 10 -5 3 0 5 -2
+stored.ip-address 192.0.2.20
+stored.subnet-mask 255.255.255.0
+stored.gateway 192.0.2.1
+stored.dhcp-bootp 1
+stored.rarp 1
+stored.port 12000
+STATE
+sed -n 's/^stored\./in-use./p' "$run/printer.state" >>"$run/printer.state"
 printed=$(dirname "$bin")/printed   # kept after the run
 mkdir -p "$printed"
 "$bin/t410-sim" --port 0 --device "unix:$run/t410.sock" --state "$run/printer.state" \
@@ -72,13 +88,10 @@ printf "$(printf '\\x%02x\\x%02x\\x%02x\\x%02x\\x%02x\\x%02x\\x%02x\\x%02x' \
 if [ -n "${DISPLAY:-}" ]; then
   "$bin/tgpanel"
 else
-  display=:$((100 + RANDOM % 800))
-  Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$run/xvfb.log" 2>&1 &
-  pids+=($!)
-  DISPLAY=$display "$bin/tgpanel" &
-  pids+=($!)
-  sleep 4
-  shot=$top/build/tgpanel-screenshot.png
-  DISPLAY=$display import -window root "$shot"
-  echo "No display here: the panel ran under Xvfb; its screen is saved as $shot"
+  # No display: the panel runs offscreen as a user starts it (taking the
+  # printer on the USB port) and its main window on each tab and its send
+  # choice dialog are saved as pictures.
+  shots=$top/build/tgpanel-screenshots
+  "$bin/panel-tour" "$shots"
+  echo "No display here: pictures of the remote panel are in $shots"
 fi

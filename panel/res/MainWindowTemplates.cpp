@@ -8,7 +8,6 @@ namespace {
 using ui::ControlKind;
 using ui::Style;
 
-
 }  // namespace
 
 const ui::DialogTemplate& PanelTemplate() {
