@@ -2,7 +2,8 @@
 // with the printers of the spool root (TGSPOOL_ROOT) and the address store of
 // the current folder. In the printer selection it takes a printer on a USB
 // port if there is one (else the one preselected); then it saves the main
-// window on each tab, and the send choice dialog, as PNG pictures:
+// window on each tab, and the send choice dialog, as PNG pictures (a spool
+// root with only network printers is not toured):
 //   FOLDER/102-main-window-N.png  (N = tab 0 to 4)
 //   FOLDER/189-send-select.png
 // and ends the panel with its exit command.
@@ -29,7 +30,7 @@ namespace {
 bool g_failed = false;
 
 void Report(const std::string& message) {
-    // A selection or address dialog that this spool root does not need is
+    // A selection dialog that a spool root with one printer does not show is
     // no failure.
     if (message.rfind("expected modal dialog never shown", 0) == 0) {
         return;
@@ -78,8 +79,6 @@ int main(int argc, char* argv[]) {
         CPanelApp panel(application);
         ui::UiScript script(Report);
         script.expectModal(IDD_SELECT_PRINTER, ChoosePrinter);
-        script.expectModal(IDD_NET_ADDRESS,
-                           [](ui::Dialog& address) { address.GetDlgItemAs<QPushButton>(ui::IDOK)->click(); });
         script.expectModal<CPanelDlg>(IDD_PANEL, [&](CPanelDlg& window) {
             for (int tab = 0; tab < CPanelDlg::kTabCount; ++tab) {
                 window.ShowTab(tab);
