@@ -1,9 +1,11 @@
 #include "CPanelDlg.h"
 
 #include "GuestSid.h"
+#include "HelpFilePath.h"
 #include "MainWindowMessages.h"
 #include "MainWindowResource.h"
 #include "PanelMessageBox.h"
+#include "ProgramFolder.h"
 #include "account.h"
 #include "os_version.h"
 #include "ui/DialogResult.h"
@@ -14,7 +16,6 @@
 #include "ui/Resources.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QTabBar>
 #include <QTabWidget>
@@ -86,8 +87,7 @@ void CPanelDlg::CheckUser() {
 void CPanelDlg::CheckHelpFile() {
     // The help file lies beside the program; a file missing now keeps the
     // help command grayed for the whole run.
-    const QString folder = QFileInfo(QCoreApplication::applicationFilePath()).absolutePath();
-    m_helpPath = QDir(folder).filePath(QString::fromUtf8(kHelpFileName.data())).toStdString();
+    m_helpPath = HelpFilePath(ProgramFolder(), kHelpFileName);
     if (!QFileInfo::exists(QString::fromStdString(m_helpPath))) {
         m_menu.EnableMenuItem(ID_HELP_CONTENTS, false);
     }

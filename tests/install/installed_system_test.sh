@@ -41,7 +41,7 @@ for file in bin/tgpanel bin/densample bin/tgspool bin/t410-sim include/tglink.h 
   "$libdir/libtglink.so.1.0.0" "$libdir/libtglink.so.1" "$libdir/libtglink.so" \
   "$libdir/tglink/libtgicmp.so" "$libdir/pkgconfig/tglink.pc" \
   "$libdir/cmake/tglink/tglinkConfig.cmake" "$libdir/cmake/tglink/tglinkConfigVersion.cmake" \
-  share/applications/tgpanel.desktop share/icons/hicolor/scalable/apps/tgpanel.svg \
+  share/applications/tgpanel.desktop share/icons/hicolor/32x32/apps/tgpanel.xpm share/tgpanel/TGPANEL.html \
   share/applications/densample.desktop share/icons/hicolor/32x32/apps/densample.xpm \
   share/icons/hicolor/16x16/apps/densample.xpm \
   share/doc/tagstamper/README.md share/doc/tagstamper/examples/tglink_demo.c; do
@@ -122,11 +122,5 @@ reads_printer() {
 }
 
 reads_printer densample || fail "the installed densample did not read the printer"
-if ! reads_printer tgpanel; then
-  # Without its main window the panel ends after the printer selection.
-  status=0
-  wait "${pids[-1]}" || status=$?
-  [ "$status" -eq 0 ] || fail "the installed panel ended with status $status"
-  echo "the installed panel took the printer and ended (no main window to read with yet)"
-fi
+reads_printer tgpanel || fail "the installed panel did not read the printer"
 echo PASS
