@@ -7,6 +7,8 @@
 #include "private_cupsd.h"
 #include "sim_process.h"
 #include "spool/admin.h"
+#include "temporary_directory.h"
+#include "temporary_spool_root.h"
 #include "tglink.h"
 
 #include <algorithm>
@@ -68,16 +70,13 @@ bool measureReads(const char* path, const std::string& name) {
 }  // namespace
 
 int main() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tgspool-bench-XXXXXX").string();
-    if (!::mkdtemp(pattern.data()))
-        return 1;
-    const std::filesystem::path folder = pattern;
-    ::setenv("TGSPOOL_ROOT", (folder / "root").c_str(), 1);
     ::unsetenv("TGSPOOL_TRACE");
 
     bool ok = true;
     {
-        tgtest::SimProcess sim({"--device", "unix:" + (folder / "device.sock").string()});
+        const tgtest::TemporaryDirectory folder;
+        const tgtest::SpoolRoot spoolRoot(folder.path() / "root");
+        tgtest::SimProcess sim({"--device", "unix:" + (folder.path() / "device.sock").string()});
         const std::string name = "T410";
         if (!spool::AddPort({"USB001", "USB の仮想プリンタ ポート", "unix:" + sim.devicePath()}) ||
             !spool::AddPrinter({name, "", "KVT Tagstamper T4103", "USB001", 0x840, 0, 305})) {
@@ -86,7 +85,6 @@ int main() {
         }
         ok = measureReads("file-backed", name);
     }
-    std::filesystem::remove_all(folder);
 
     tgtest::PrivateCupsd cupsd;
     if (!cupsd.available()) {

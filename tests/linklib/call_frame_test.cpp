@@ -4,6 +4,7 @@
 // connection on the loopback address, or at the spooler with no printers.
 #include "open_descriptor_count.h"
 #include "target_validation.h"
+#include "temporary_spool_root.h"
 #include "tglink.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 using namespace tglink;
@@ -74,19 +76,11 @@ struct Outputs {
 // The spooler stand-in looks for printers in a fresh, empty root.
 class CallFrame : public testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        char root[] = "/tmp/tglink-frame-XXXXXX";
-        ASSERT_NE(mkdtemp(root), nullptr);
-        s_spoolRoot = root;
-        setenv("TGSPOOL_ROOT", root, 1);
-    }
-    static void TearDownTestSuite() {
-        unsetenv("TGSPOOL_ROOT");
-        std::filesystem::remove_all(s_spoolRoot);
-    }
+    static void SetUpTestSuite() { s_spoolRoot.emplace(); }
+    static void TearDownTestSuite() { s_spoolRoot.reset(); }
 
 private:
-    static inline std::filesystem::path s_spoolRoot;
+    static inline std::optional<tgtest::SpoolRoot> s_spoolRoot;
 };
 
 }  // namespace

@@ -38,25 +38,14 @@ bool acknowledged(int socket) {
 
 }  // namespace
 
-ScriptedPeer::ScriptedPeer(PeerScript script) : m_script(std::move(script)) {
-    m_listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    if (m_listener < 0 || bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        listen(m_listener, 1) != 0 ||
-        getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
-        throw std::runtime_error("scripted peer cannot listen");
-    }
-    m_port = ntohs(address.sin_port);
+ScriptedPeer::ScriptedPeer(PeerScript script)
+    : m_script(std::move(script)), m_listener(tgtest::listenOnLoopback(1)) {
     m_thread = std::thread([this] { serve(); });
 }
 
 ScriptedPeer::~ScriptedPeer() {
-    shutdown(m_listener, SHUT_RDWR);  // wakes an accept that never got a client
+    shutdown(m_listener.socket.get(), SHUT_RDWR);  // wakes an accept that never got a client
     m_thread.join();
-    close(m_listener);
 }
 
 bool ScriptedPeer::unsolicitedDelivered() {
@@ -66,11 +55,11 @@ bool ScriptedPeer::unsolicitedDelivered() {
 }
 
 void ScriptedPeer::serve() {
-    if (!readable(m_listener)) {
+    if (!readable(m_listener.socket.get())) {
         m_delivered.set_value(false);
         return;
     }
-    const int client = accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+    const int client = accept4(m_listener.socket.get(), nullptr, nullptr, SOCK_CLOEXEC);
     if (client < 0) {
         m_delivered.set_value(false);
         return;

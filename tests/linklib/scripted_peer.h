@@ -5,6 +5,8 @@
 // closes. Every wait is bounded.
 #pragma once
 
+#include "loopback_listener.h"
+
 #include <cstdint>
 #include <future>
 #include <thread>
@@ -25,7 +27,7 @@ public:
     ScriptedPeer(const ScriptedPeer&) = delete;
     ScriptedPeer& operator=(const ScriptedPeer&) = delete;
 
-    std::uint16_t port() const { return m_port; }
+    std::uint16_t port() const { return m_listener.port; }
 
     // True once the client's system has acknowledged the unsolicited bytes,
     // so they wait in its receive queue; false if that does not happen within
@@ -36,8 +38,7 @@ private:
     void serve();
 
     PeerScript m_script;
-    int m_listener = -1;
-    std::uint16_t m_port = 0;
+    tgtest::LoopbackListener m_listener;
     std::promise<bool> m_delivered;
     std::thread m_thread;
 };

@@ -4,6 +4,7 @@
 //   result=<code> systemError=<number> accepted=<connections>
 // The listener takes connections, reads each until the client's end of the
 // stream and closes it, so a call that reaches it succeeds.
+#include "loopback_listener.h"
 #include "tglink.h"
 
 #include <arpa/inet.h>
@@ -15,6 +16,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <exception>
 #include <thread>
 
 namespace {
@@ -41,26 +43,22 @@ void serve(int listener, int stop, std::atomic<int>& accepted) {
 }  // namespace
 
 int main() {
-    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    if (listener < 0 || bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        listen(listener, 4) != 0 ||
-        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
-        std::perror("tglink-probe: listener");
+    tgtest::LoopbackListener listener;
+    try {
+        listener = tgtest::listenOnLoopback(4);
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "tglink-probe: %s\n", failure.what());
         return 2;
     }
     const int stop = eventfd(0, EFD_CLOEXEC);
     std::atomic<int> accepted{0};
-    std::thread server(serve, listener, stop, std::ref(accepted));
+    std::thread server(serve, listener.socket.get(), stop, std::ref(accepted));
 
     PrinterTarget target{};
     target.connectionKind = TG_CONNECTION_NETWORK;
     target.ipAddress[0] = 127;
     target.ipAddress[3] = 1;
-    target.port = ntohs(address.sin_port);
+    target.port = listener.port;
     std::int32_t systemError = 0;
     const std::int32_t result = DllResetPrinter(&target, &systemError);
 

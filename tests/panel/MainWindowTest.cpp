@@ -10,13 +10,13 @@
 #include "MainWindowResource.h"
 #include "PanelMessages.h"
 #include "ScopedCurrentDirectory.h"
-#include "SpoolRoot.h"
-#include "TemporaryDirectory.h"
 #include "TransferMessages.h"
 #include "account.h"
 #include "os_version.h"
 #include "resource.h"
 #include "sim_process.h"
+#include "temporary_directory.h"
+#include "temporary_spool_root.h"
 #include "ui/DialogResult.h"
 #include "ui/HelpWindow.h"
 #include "ui/IpAddressControl.h"
@@ -76,9 +76,9 @@ protected:
         return std::string("tgpanel-test-") + test->name() + "-" + std::to_string(::getpid());
     }
 
-    paneltest::TemporaryDirectory m_folder;
+    tgtest::TemporaryDirectory m_folder;
     tgtest::SimProcess m_sim{{"--device", "unix:" + (m_folder.path() / "device").string()}};
-    paneltest::SpoolRoot m_spool;
+    tgtest::SpoolRoot m_spool;
     ui::UiScript m_script{[](const std::string& message) {
         ADD_FAILURE() << message;
     }};
@@ -378,7 +378,7 @@ TEST_F(MainWindow, ASecondCopyEndsWithoutAWindow) {
 TEST(PanelCommandLine, RegistrationAndComponentWordsEndAtOnceWithStatus0) {
     // An empty spool root: a panel that started anyway would stop at the
     // "no printer" message and never end.
-    paneltest::TemporaryDirectory root;
+    tgtest::TemporaryDirectory root;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("TGSPOOL_ROOT", QString::fromStdString(root.path().string()));
     environment.insert("QT_QPA_PLATFORM", "offscreen");

@@ -3,8 +3,8 @@
 #include "CNetAddressDlg.h"
 #include "PanelMessages.h"
 #include "ScopedCurrentDirectory.h"
-#include "TemporaryDirectory.h"
 #include "resource.h"
+#include "temporary_directory.h"
 #include "ui/DialogResult.h"
 #include "ui/FileDialog.h"
 #include "ui/IpAddressControl.h"
@@ -51,7 +51,7 @@ protected:
     }
     static void Click(CNetAddressDlg& dlg, int buttonId) { dlg.GetDlgItemAs<QPushButton>(buttonId)->click(); }
 
-    paneltest::TemporaryDirectory m_directory;
+    tgtest::TemporaryDirectory m_directory;
     paneltest::ScopedCurrentDirectory m_inDirectory{m_directory.path()};
     ui::UiScript m_script{[](const std::string& message) {
         ADD_FAILURE() << message;
@@ -171,7 +171,7 @@ TEST_F(NetAddressDialog, ConfirmedAddressIsStoredAndOfferedNextTime) {
 TEST_F(NetAddressDialog, UnwritableFolderReportsButStillConfirms) {
     // The current directory is removed while in use: nothing can be created
     // in it, whatever the user's rights.
-    paneltest::TemporaryDirectory doomed;
+    tgtest::TemporaryDirectory doomed;
     paneltest::ScopedCurrentDirectory inDoomed(doomed.path());
     std::filesystem::remove(doomed.path());
 

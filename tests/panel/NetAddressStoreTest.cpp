@@ -3,7 +3,7 @@
 #include "NetAddressRecord.h"
 #include "NetAddressStore.h"
 #include "PortText.h"
-#include "TemporaryDirectory.h"
+#include "temporary_directory.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -104,7 +104,7 @@ TEST(PortText, StoredPortShowsAsDecimalTextOfAtMostFiveCharacters) {
 
 class NetAddressStoreFile : public ::testing::Test {
 protected:
-    paneltest::TemporaryDirectory m_directory;
+    tgtest::TemporaryDirectory m_directory;
     std::filesystem::path m_file = m_directory.path() / "SetIP";
     NetAddressStore m_store{m_file};
 };

@@ -8,14 +8,14 @@
 #include "PanelMessages.h"
 #include "PrinterTransfers.h"
 #include "SettingsImageSet.h"
-#include "SpoolRoot.h"
-#include "TemporaryDirectory.h"
 #include "TestTransferHost.h"
 #include "TglinkBinding.h"
 #include "TransferMessages.h"
 #include "TransferTarget.h"
 #include "resource.h"
 #include "sim_process.h"
+#include "temporary_directory.h"
+#include "temporary_spool_root.h"
 #include "ui/DialogResult.h"
 #include "ui/UiScript.h"
 
@@ -148,11 +148,11 @@ protected:
         m_script.expectMessage(std::string(text), answer);
     }
 
-    paneltest::TemporaryDirectory m_folder;
+    tgtest::TemporaryDirectory m_folder;
     std::filesystem::path m_stateFile = m_folder.path() / "printer.state";
     std::unique_ptr<tgtest::SimProcess> m_sim = std::make_unique<tgtest::SimProcess>(std::vector<std::string>{
         "--device", "unix:" + (m_folder.path() / "device").string(), "--state", m_stateFile.string()});
-    paneltest::SpoolRoot m_spool;
+    tgtest::SpoolRoot m_spool;
     CSelectPrinterDlg m_selection;
     SettingsImageSet m_images;
     paneltest::TestTransferHost m_host;
@@ -352,10 +352,10 @@ TEST_P(Transfers, ReadDeclinedChangesNothing) {
 
 TEST(TransfersLocalPort, SendIsNotReadBack) {
     // A printer on a local port: a read-back would differ, but none is made.
-    paneltest::TemporaryDirectory folder;
+    tgtest::TemporaryDirectory folder;
     tgtest::SimProcess sim(
         {"--device", "unix:" + (folder.path() / "device").string(), "--fault", "differing-readback"});
-    paneltest::SpoolRoot spool;
+    tgtest::SpoolRoot spool;
     spool.AddPort("LPT1:", "ローカル ポート", "unix:" + sim.devicePath());
     spool.AddPrinter(kPrinter, "KVT Tagstamper T4103", "LPT1:");
     CSelectPrinterDlg selection;

@@ -5,9 +5,9 @@
 #include "PanelMessages.h"
 #include "PrinterListing.h"
 #include "ScopedCurrentDirectory.h"
-#include "SpoolRoot.h"
-#include "TemporaryDirectory.h"
 #include "resource.h"
+#include "temporary_directory.h"
+#include "temporary_spool_root.h"
 #include "ui/DialogResult.h"
 #include "ui/IpAddressControl.h"
 #include "ui/MessageBox.h"
@@ -75,8 +75,8 @@ protected:
 
     void ExpectMessage(std::string_view text) { m_script.expectMessage(std::string(text), ui::IDOK); }
 
-    paneltest::SpoolRoot m_spool;
-    paneltest::TemporaryDirectory m_directory;
+    tgtest::SpoolRoot m_spool;
+    tgtest::TemporaryDirectory m_directory;
     paneltest::ScopedCurrentDirectory m_inDirectory{m_directory.path()};
     ui::UiScript m_script{[](const std::string& message) {
         ADD_FAILURE() << message;
@@ -110,7 +110,7 @@ TEST_F(PrinterSelection, RowsAreSortedWithTheirConnection) {
 }
 
 TEST(PrinterListingFilters, NtFamilyAndOtherPlatform) {
-    paneltest::SpoolRoot spool;
+    tgtest::SpoolRoot spool;
     spool.AddPort(kUsbPort, "USB の仮想プリンタ ポート");
     spool.AddPrinter("Ready", kDriver, kUsbPort);
     spool.AddPrinter("Waiting", kDriver, kUsbPort, {"--status", std::to_string(0x00100000)});
@@ -156,7 +156,7 @@ TEST(PrinterSelectionWithout, UsablePrinterEndsTheProgramWithStatus1) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        paneltest::SpoolRoot spool;
+        tgtest::SpoolRoot spool;
         spool.AddPort(kUsbPort, "USB の仮想プリンタ ポート");
         for (const auto& p : c.printers) {
             spool.AddPrinter(p[0], p[1], p[2]);

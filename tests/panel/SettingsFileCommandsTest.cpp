@@ -7,9 +7,9 @@
 #include "ScopedCurrentDirectory.h"
 #include "SettingsFileCommands.h"
 #include "SettingsImageSet.h"
-#include "TemporaryDirectory.h"
 #include "TestTransferHost.h"
 #include "os_version.h"
+#include "temporary_directory.h"
 #include "ui/DialogResult.h"
 #include "ui/FileDialog.h"
 #include "ui/UiScript.h"
@@ -56,7 +56,7 @@ protected:
         m_script.expectMessage(std::string(text), answer);
     }
 
-    paneltest::TemporaryDirectory m_directory;
+    tgtest::TemporaryDirectory m_directory;
     // A chosen file's folder becomes the current directory; it is put back.
     paneltest::ScopedCurrentDirectory m_inDirectory{m_directory.path()};
     std::string m_programFolder = "/opt/tgpanel";

@@ -8,11 +8,11 @@
 #include "ScopedCurrentDirectory.h"
 #include "SettingsFileCommands.h"
 #include "SettingsImageSet.h"
-#include "SpoolRoot.h"
-#include "TemporaryDirectory.h"
 #include "TestTransferHost.h"
 #include "TransferMessages.h"
 #include "sim_process.h"
+#include "temporary_directory.h"
+#include "temporary_spool_root.h"
 #include "ui/DialogResult.h"
 #include "ui/UiScript.h"
 
@@ -24,11 +24,11 @@
 namespace {
 
 TEST(SettingsFileRoundTrip, PrinterSettingsSavedChangedAndLoadedBackByteForByte) {
-    paneltest::TemporaryDirectory folder;
+    tgtest::TemporaryDirectory folder;
     const paneltest::ScopedCurrentDirectory inFolder(folder.path());
     tgtest::SimProcess sim({"--device", "unix:" + (folder.path() / "device").string()});
     ASSERT_EQ(sim.control("dip 3 1"), "ok");
-    paneltest::SpoolRoot spool;
+    tgtest::SpoolRoot spool;
     spool.AddPort("USB001", "USB の仮想プリンタ ポート", "unix:" + sim.devicePath());
     spool.AddPrinter("KVT Tagstamper T410", "KVT Tagstamper T4103", "USB001");
     CSelectPrinterDlg selection;

@@ -3,7 +3,7 @@
 #include "FileContent.h"
 #include "SettingsFile.h"
 #include "SettingsImage.h"
-#include "TemporaryDirectory.h"
+#include "temporary_directory.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -41,7 +41,7 @@ class SettingsFileTest : public testing::Test {
 protected:
     std::filesystem::path Path(const std::string& name) const { return m_directory.path() / name; }
 
-    paneltest::TemporaryDirectory m_directory;
+    tgtest::TemporaryDirectory m_directory;
 };
 
 TEST_F(SettingsFileTest, WritesEveryOffsetOfTheImageAndReadsItBack) {

@@ -5,13 +5,13 @@
 #include "BitmapResource.h"
 #include "PanelMessages.h"
 #include "PrinterListing.h"
-#include "SpoolRoot.h"
-#include "TemporaryDirectory.h"
 #include "TestPrint.h"
 #include "open_descriptor_count.h"
 #include "private_cupsd.h"
 #include "sim_process.h"
 #include "spool/admin.h"
+#include "temporary_directory.h"
+#include "temporary_spool_root.h"
 #include "ui/DialogResult.h"
 #include "ui/UiScript.h"
 
@@ -98,11 +98,11 @@ protected:
         EXPECT_EQ(wrong, 0) << "dots that differ from the label";
     }
 
-    paneltest::TemporaryDirectory m_pages;
-    paneltest::TemporaryDirectory m_work;
+    tgtest::TemporaryDirectory m_pages;
+    tgtest::TemporaryDirectory m_work;
     tgtest::SimProcess m_sim{
         {"--device", "unix:" + (m_work.path() / "device").string(), "--print-dir", m_pages.path().string()}};
-    paneltest::SpoolRoot m_spool;
+    tgtest::SpoolRoot m_spool;
     std::filesystem::path m_trace = m_work.path() / "trace";
     ui::UiScript m_script{[](const std::string& message) {
         ADD_FAILURE() << message;

@@ -5,11 +5,11 @@
 #include "CDensampleDlg.h"
 #include "DensampleTexts.h"
 #include "EndsAtStartup.h"
-#include "SpoolRoot.h"
-#include "TemporaryDirectory.h"
 #include "private_cupsd.h"
 #include "resource.h"
 #include "sim_process.h"
+#include "temporary_directory.h"
+#include "temporary_spool_root.h"
 #include "ui/DataExchange.h"
 #include "ui/UiScript.h"
 
@@ -96,8 +96,8 @@ protected:
         return dialog.DoModal();
     }
 
-    paneltest::TemporaryDirectory m_folder;
-    paneltest::SpoolRoot m_spool;
+    tgtest::TemporaryDirectory m_folder;
+    tgtest::SpoolRoot m_spool;
     std::optional<tgtest::SimProcess> m_sim;
     ui::UiScript m_script{[](const std::string& message) {
         ADD_FAILURE() << message;

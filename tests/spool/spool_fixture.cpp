@@ -8,20 +8,11 @@
 namespace spooltest {
 
 void SpoolFixture::SetUp() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tgspool-test-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    m_folder = pattern;
-    m_root = m_folder / "root";
-    m_trace = m_folder / "trace";
-    ::setenv("TGSPOOL_ROOT", m_root.c_str(), 1);
     ::setenv("TGSPOOL_TRACE", m_trace.c_str(), 1);
 }
 
 void SpoolFixture::TearDown() {
-    ::unsetenv("TGSPOOL_ROOT");
     ::unsetenv("TGSPOOL_TRACE");
-    std::error_code ignored;
-    std::filesystem::remove_all(m_folder, ignored);
 }
 
 ProgramRun SpoolFixture::tgspool(const std::vector<std::string>& arguments) const {

@@ -4,6 +4,8 @@
 
 #include "program_run.h"
 #include "spool/admin.h"
+#include "temporary_directory.h"
+#include "temporary_spool_root.h"
 
 #include <gtest/gtest.h>
 
@@ -34,9 +36,16 @@ protected:
     // Every path below the test's folder, the root included.
     std::vector<std::filesystem::path> filesBelowTestFolder() const;
 
-    std::filesystem::path m_folder;  // the test's own temporary folder
-    std::filesystem::path m_root;    // the spool root inside it
-    std::filesystem::path m_trace;   // the call trace inside it
+private:
+    tgtest::TemporaryDirectory m_directory;
+
+protected:
+    const std::filesystem::path m_folder = m_directory.path();  // the test's own temporary folder
+    const std::filesystem::path m_root = m_folder / "root";     // the spool root inside it
+    const std::filesystem::path m_trace = m_folder / "trace";   // the call trace inside it
+
+private:
+    tgtest::SpoolRoot m_spoolRoot{m_root};
 };
 
 }  // namespace spooltest

@@ -1,30 +1,30 @@
-#include "SpoolRoot.h"
+#include "temporary_spool_root.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
+#include "program_run.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <stdexcept>
+#include <utility>
 
-extern char** environ;
-
-namespace paneltest {
+namespace tgtest {
 namespace {
 
 constexpr const char* kRootVariable = "TGSPOOL_ROOT";
 
-std::string ToolPath() {
-    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "tgspool").string();
-}
-
 }  // namespace
 
-SpoolRoot::SpoolRoot() {
+SpoolRoot::SpoolRoot() : m_directory(std::in_place), m_root(m_directory->path()) {
     if (const char* previous = std::getenv(kRootVariable)) {
         m_previousRoot = previous;
     }
-    ::setenv(kRootVariable, m_directory.path().c_str(), 1);
+    ::setenv(kRootVariable, m_root.c_str(), 1);
+}
+
+SpoolRoot::SpoolRoot(std::filesystem::path root) : m_root(std::move(root)) {
+    if (const char* previous = std::getenv(kRootVariable)) {
+        m_previousRoot = previous;
+    }
+    ::setenv(kRootVariable, m_root.c_str(), 1);
 }
 
 SpoolRoot::~SpoolRoot() {
@@ -36,8 +36,6 @@ SpoolRoot::~SpoolRoot() {
 }
 
 void SpoolRoot::AddPort(const std::string& name, const std::string& description, const std::string& target) {
-    // Without a target of its own the port writes into a file of the test's
-    // directory; the panel only lists printers and never delivers to it.
     const std::string fileTarget =
         "file:" + (m_targets.path() / ("port-" + std::to_string(++m_portCount) + ".out")).string();
     RunTgspool(
@@ -52,25 +50,15 @@ void SpoolRoot::AddPrinter(const std::string& name, const std::string& driver, c
 }
 
 void SpoolRoot::RunTgspool(const std::vector<std::string>& arguments) {
-    const std::string tool = ToolPath();
-    std::vector<char*> argv{const_cast<char*>(tool.c_str())};
-    for (const std::string& argument : arguments) {
-        argv.push_back(const_cast<char*>(argument.c_str()));
-    }
-    argv.push_back(nullptr);
-
-    pid_t pid = 0;
-    if (::posix_spawn(&pid, tool.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
-        throw std::runtime_error("cannot start " + tool);
-    }
-    int status = 0;
-    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    const TemporaryDirectory scratch;
+    const ProgramRun run = runProgram(programBesideTest("tgspool"), arguments, scratch.path());
+    if (run.exitStatus != 0) {
         std::string line = "tgspool";
         for (const std::string& argument : arguments) {
             line += " " + argument;
         }
-        throw std::runtime_error("failed: " + line);
+        throw std::runtime_error("failed: " + line + ": " + run.err);
     }
 }
 
-}  // namespace paneltest
+}  // namespace tgtest

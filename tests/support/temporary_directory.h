@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-namespace paneltest {
+namespace tgtest {
 
 class TemporaryDirectory {
 public:
@@ -19,4 +19,4 @@ private:
     std::filesystem::path m_path;
 };
 
-}  // namespace paneltest
+}  // namespace tgtest

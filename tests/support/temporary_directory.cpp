@@ -1,14 +1,14 @@
-#include "TemporaryDirectory.h"
+#include "temporary_directory.h"
 
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <system_error>
 
-namespace paneltest {
+namespace tgtest {
 
 TemporaryDirectory::TemporaryDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tgpanel-test-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "tg-test-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) {
         throw std::runtime_error("cannot create a temporary directory");
     }
@@ -20,4 +20,4 @@ TemporaryDirectory::~TemporaryDirectory() {
     std::filesystem::remove_all(m_path, ignored);
 }
 
-}  // namespace paneltest
+}  // namespace tgtest
