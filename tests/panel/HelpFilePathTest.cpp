@@ -1,6 +1,6 @@
 // The help file beside the program, else where an installed copy keeps it.
 #include "HelpFilePath.h"
-#include "TemporaryDirectory.h"
+#include "temporary_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 namespace fs = std::filesystem;
 
 TEST(HelpFilePath, BesideTheProgramFirstThenTheInstalledFolder) {
-    paneltest::TemporaryDirectory tree;
+    tgtest::TemporaryDirectory tree;
     const fs::path bin = tree.path() / "usr" / "bin";
     const fs::path installed = bin / TG_HELP_FOLDER_FROM_PROGRAMS / "TGPANEL.html";
     fs::create_directories(bin);
