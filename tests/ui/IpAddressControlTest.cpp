@@ -2,6 +2,7 @@
 // typing.
 #include "ui/IpAddressControl.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -71,6 +72,56 @@ TEST(IpAddressControl, TypingKeepsEachFieldWithinAnOctetAndMovesOn) {
     control.field(2)->setFocus();
     QTest::keyClick(control.field(2), Qt::Key_Backspace);  // empty field: back to the previous one
     EXPECT_EQ(control.focusWidget(), control.field(1));
+}
+
+// Types text key by key into whatever has the focus, as a user does.
+void TypeKeys(const char* keys) {
+    for (const char* key = keys; *key != '\0'; ++key) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr) << "no focus before '" << *key << "'";
+        QTest::keyClick(focused, *key);
+    }
+}
+
+TEST(IpAddressControl, ADottedAddressTypedKeyByKeyLandsFieldByField) {
+    struct Case {
+        Octets shown;
+        const char* typed;
+        Octets address;
+    };
+    const Case cases[] = {
+        {{192, 168, 10, 20}, "127.0.0.2", {127, 0, 0, 2}},
+        {{192, 168, 10, 20}, "192.168.100.200", {192, 168, 100, 200}},
+        {{0, 0, 0, 0}, "10.1.2.3", {10, 1, 2, 3}},
+        {{1, 2, 3, 4}, "255 255 255 0", {255, 255, 255, 0}},  // blanks separate like '.'
+        {{192, 168, 10, 20}, "127.001.002.003", {127, 1, 2, 3}},
+    };
+    QWidget window;
+    auto* control = new ui::IpAddressControl(&window);
+    auto* other = new QLineEdit(&window);
+    other->move(0, 40);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    for (const auto& c : cases) {
+        control->SetAddress(c.shown);
+        other->setFocus();
+        control->setFocus();  // as the dialog gives its first tab stop the focus
+        ASSERT_EQ(QApplication::focusWidget(), control->field(0));
+        TypeKeys(c.typed);
+        EXPECT_EQ(control->GetAddress(), c.address) << c.typed;
+    }
+
+    // Backspace empties a field and then goes back to the previous one, whose
+    // text it goes on deleting.
+    control->SetAddress({10, 1, 2, 3});
+    control->SetFieldFocus(3);
+    QTest::keyClick(control->field(3), Qt::Key_Backspace);  // the selected "3"
+    EXPECT_EQ(control->field(3)->text(), QString());
+    QTest::keyClick(control->field(3), Qt::Key_Backspace);
+    EXPECT_EQ(QApplication::focusWidget(), control->field(2));
+    QTest::keyClick(control->field(2), Qt::Key_Backspace);
+    EXPECT_EQ(control->field(2)->text(), QString());
+    EXPECT_EQ(control->GetAddress(), (Octets{10, 1, 0, 0}));
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ std::string controlText(const QWidget* control) {
     } else if (const auto* edit = qobject_cast<const QLineEdit*>(control)) {
         text = edit->text();
     } else if (const auto* plain = qobject_cast<const QPlainTextEdit*>(control)) {
-        text = plain->toPlainText();
+        // A multi-line edit ends its lines with CR LF, as it takes them.
+        text = plain->toPlainText().replace('\n', QStringLiteral("\r\n"));
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
         text = button->text();
     } else if (const auto* frame = qobject_cast<const QGroupBox*>(control)) {

@@ -103,13 +103,11 @@ void IpAddressControl::onFieldEdited(int index) {
     }
     if (editor->text().size() == kFieldDigits && editor->cursorPosition() == kFieldDigits && index < 3) {
         SetFieldFocus(index + 1);
+        m_movedOnInto = index + 1;
     }
 }
 
 bool IpAddressControl::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) {
-        return QWidget::eventFilter(watched, event);
-    }
     int index = 0;
     while (index < 4 && m_fields[static_cast<std::size_t>(index)] != watched) {
         ++index;
@@ -118,12 +116,32 @@ bool IpAddressControl::eventFilter(QObject* watched, QEvent* event) {
         return QWidget::eventFilter(watched, event);
     }
     QLineEdit* editor = m_fields[static_cast<std::size_t>(index)];
+    if (event->type() == QEvent::FocusIn) {
+        // A field entered from the keyboard or by the program has its text
+        // selected, so that the first digit typed replaces it; a click places
+        // the cursor instead.
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason) {
+            editor->selectAll();
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+    if (event->type() == QEvent::FocusOut && index == m_movedOnInto) {
+        m_movedOnInto = -1;
+    }
+    if (event->type() != QEvent::KeyPress) {
+        return QWidget::eventFilter(watched, event);
+    }
     const auto* key = static_cast<QKeyEvent*>(event);
+    // The separator typed after the third digit of a field is the one the
+    // control already acted on when it moved on by itself.
+    const bool justMovedOn = index == m_movedOnInto;
+    m_movedOnInto = -1;
     const bool atStart = editor->cursorPosition() == 0 && !editor->hasSelectedText();
     const bool atEnd = editor->cursorPosition() == editor->text().size() && !editor->hasSelectedText();
     switch (key->key()) {
         case Qt::Key_Period:
-            if (index < 3) {
+        case Qt::Key_Space:
+            if (index < 3 && !justMovedOn) {
                 SetFieldFocus(index + 1);
             }
             return true;

@@ -111,7 +111,8 @@ public:
     QWidget* controlAt(std::size_t templateIndex) const;
 
     // Text of a static, edit, button, combo box (selected item) or IP address
-    // control (dotted form), UTF-8; an empty text for others.
+    // control (dotted form), UTF-8; an empty text for others. A multi-line
+    // edit takes and gives lines ended by CR LF.
     void SetDlgItemText(int id, const std::string& text);
     std::string GetDlgItemText(int id) const;
 

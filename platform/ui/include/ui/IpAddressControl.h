@@ -1,8 +1,12 @@
 #pragma once
 // The four-field dotted-quad address input. Each field takes 0 to 255 (a
 // larger number is corrected to 255); an empty field reads as 0. Typing a
-// third digit or '.' in a field moves the focus to the next one; Backspace in
-// an empty field goes back to the previous one.
+// third digit, '.' or a blank in a field moves the focus to the next one; a
+// '.' or blank typed right after a third digit moved it on is swallowed, so
+// that a dotted address typed key by key lands field by field. A field
+// entered other than by a click has its text selected, so the first digit
+// typed replaces it. Backspace in an empty field goes back to the previous
+// one.
 
 #include <QWidget>
 
@@ -48,6 +52,9 @@ protected:
 private:
     void onFieldEdited(int index);
     std::array<QLineEdit*, 4> m_fields{};
+    // The field the control moved into by itself after a third digit, until
+    // the next key in it or until it loses the focus; -1 for none.
+    int m_movedOnInto = -1;
 };
 
 }  // namespace ui
