@@ -2,6 +2,7 @@
 
 #include "GuestSid.h"
 #include "HelpFilePath.h"
+#include "MainIconMenu.h"
 #include "MainWindowMessages.h"
 #include "MainWindowResource.h"
 #include "PanelMessageBox.h"
@@ -44,7 +45,7 @@ const ui::AcceleratorTable& AcceleratorResource() {
 
 CPanelDlg::CPanelDlg()
     : ui::Dialog(IDD_PANEL),
-      m_menu(MenuResource()),
+      m_menu(MenuResource(), m_iconMenu.PopupFactory()),
       m_transfers(m_images, m_selectPrinter, *this),
       m_accelerators(AcceleratorResource()) {}
 
@@ -53,6 +54,7 @@ CPanelDlg::~CPanelDlg() = default;
 bool CPanelDlg::OnInitDialog() {
     ui::Dialog::OnInitDialog();
     CheckUser();
+    LoadMainIconMenu(m_iconMenu);
     SetMenu(&m_menu);
     CheckHelpFile();
     window()->setWindowIcon(QIcon(ui::LoadIcon(IDI_PANEL, kIconSize)));

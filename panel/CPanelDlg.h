@@ -8,6 +8,7 @@
 // program, or close the window before it is ever shown).
 #pragma once
 
+#include "CIconMenu.h"
 #include "CPanelStatusBar.h"
 #include "CPanelToolBar.h"
 #include "CSelectPrinterDlg.h"
@@ -69,6 +70,8 @@ public:
     SettingsImageSet m_images;
     CSelectPrinterDlg m_selectPrinter;
     PanelForms m_forms;
+    // The menu's records and pictures; it makes the drop-down menus of m_menu.
+    CIconMenu m_iconMenu;
     ui::MenuBar m_menu;
     CPanelToolBar m_toolBar;
     CPanelStatusBar m_statusBar;

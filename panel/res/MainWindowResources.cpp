@@ -1,6 +1,7 @@
 #include "MainWindowResources.h"
 
 #include "MainWindowResource.h"
+#include "MenuBitmaps.h"
 #include "ui/ResourceTable.h"
 #include "ui/Resources.h"
 #include "ui/TemplateRegistry.h"
@@ -12,6 +13,7 @@ namespace {
 }  // namespace
 
 void RegisterMainWindowResources() {
+    RegisterMenuBitmaps();
     ui::TemplateRegistry::add(PanelTemplate());
     ui::TemplateRegistry::add(AboutTemplate());
     ui::ResourceTable<ui::MenuTemplate>::add(IDR_MAINMENU, MainMenuTemplate());

@@ -1,13 +1,14 @@
 // panel-shots FOLDER: renders each dialog of the remote panel into
 // FOLDER/<template id>-<name>.png, offscreen, as the dialog shows itself
 // after its own opening code ran with sample printers and a sample address
-// store; and each settings form with the factory settings and with a sample
-// image (FormShots.h).
+// store; each settings form with the factory settings and with a sample
+// image (FormShots.h); and the main window's drop-down menus (MenuShots.h).
 #include "CNetAddressDlg.h"
 #include "CReadFailDlg.h"
 #include "CSelectPrinterDlg.h"
 #include "CSendSelectDlg.h"
 #include "FormShots.h"
+#include "MenuShots.h"
 #include "NetAddressStore.h"
 #include "PanelFont.h"
 #include "PanelTemplates.h"
@@ -89,6 +90,7 @@ int main(int argc, char* argv[]) {
         readFail.DoModal();
         std::filesystem::current_path(QDir::tempPath().toStdString());
         ShootForms(folder, Report);
+        ShootMenus(folder, Report);
     } catch (const std::exception& error) {
         Report(error.what());
     }

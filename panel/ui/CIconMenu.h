@@ -1,0 +1,84 @@
+// CIconMenu.h - the main window's menu with pictures: every drop-down item is
+// measured and painted by this component (picture column, raised and sunken
+// frames, embossed pictures of grayed items, lined-up accelerators), and a
+// typed letter runs the item it marks. The menu bar's own entries stay plain.
+//
+// A CIconMenu holds the records of one menu level and owns the CIconMenu
+// objects of its drop-down menus. It lives with the main window object; the
+// drop-down menu widgets come and go with the window. The menu bar is built by
+// ui::MenuBar from the same template, with PopupFactory() making each
+// drop-down widget, so that the widget asks its CIconMenu how to show its
+// items:
+//
+//   m_iconMenu.LoadMenu(142);
+//   m_iconMenu.SetItemIcon(std::nullopt, 32781, 160);
+//   ui::MenuBar menuBar(menu142, m_iconMenu.PopupFactory());
+//
+// The user-interface thread only.
+#pragma once
+
+#include "IconMenuItem.h"
+#include "ui/MenuBar.h"
+#include "ui/MenuTemplate.h"
+
+#include <QPointer>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class IconMenuPopup;
+class QMenu;
+
+class CIconMenu {
+public:
+    CIconMenu();
+    ~CIconMenu();
+    CIconMenu(const CIconMenu&) = delete;
+    CIconMenu& operator=(const CIconMenu&) = delete;
+
+    // Builds the records of the whole menu from the menu template with that
+    // id: one per menu bar entry (plain text items) and one per item of each
+    // drop-down menu, whose accelerators are lined up once its last item is
+    // in. False when the program has no such menu.
+    bool LoadMenu(int menuId);
+
+    // Gives the item with that command, in this menu or any of its drop-down
+    // menus (the first found depth-first in item order), a picture from the
+    // bitmap resource (none when the resource is missing) and, when text is
+    // given, that text.
+    void SetItemIcon(const std::optional<QString>& text, int command, int bitmap);
+
+    // Makes the widget of each drop-down menu for ui::MenuBar.
+    ui::MenuBar::PopupFactory PopupFactory();
+
+    // The answer to a character typed while a drop-down menu is open: the
+    // position of the item it runs in the low word with the execute code (2)
+    // in the high word, or 0 to ignore it. 0 without a menu or when flags do
+    // not mark a drop-down menu (0x10).
+    std::uint32_t FindMnemonic(QChar character, std::uint32_t flags, const QMenu* menu) const;
+
+    // True for a drop-down menu widget that an icon menu made and that is
+    // still there.
+    static bool IsIconMenuPopup(const QMenu* menu);
+
+    const std::vector<IconMenuItem>& Items() const { return m_items; }
+    // The record at that position, or null.
+    const IconMenuItem* ItemAt(int position) const;
+
+private:
+    friend class IconMenuPopup;
+
+    void Append(const QString& text, std::uint32_t flags, int command, CIconMenu* dropDown);
+    void AppendItems(const std::vector<ui::MenuItemTemplate>& items);
+    void AlignAccelerators();
+    IconMenuItem* FindCommand(int command);
+    CIconMenu* FindDropDown(const ui::MenuItemTemplate& source);
+    QMenu* CreatePopup(const ui::MenuItemTemplate& source, QWidget* parent);
+
+    std::vector<IconMenuItem> m_items;
+    std::vector<std::unique_ptr<CIconMenu>> m_dropDowns;
+    const ui::MenuItemTemplate* m_source = nullptr;  // a drop-down's entry in the template
+    QPointer<IconMenuPopup> m_handle;                // a drop-down's widget, while it exists
+};
