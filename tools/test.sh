@@ -20,8 +20,12 @@ ctest --test-dir build --output-on-failure -j "$jobs" --timeout 300
 rm -f build/tagstamper_*.deb
 (cd build && cpack -G DEB)
 package=$(ls build/tagstamper_*.deb)
-dpkg-deb --field "$package" Depends | grep -q 'libqt6widgets6' || { echo "no Qt dependency in $package"; exit 1; }
-dpkg-deb --contents "$package" | grep -q ' ./usr/bin/tgpanel$' || { echo "no tgpanel in $package"; exit 1; }
+# The listings are captured whole: grep -q would stop reading early and, with
+# pipefail, dpkg-deb's broken pipe would count as a failure.
+depends=$(dpkg-deb --field "$package" Depends)
+contents=$(dpkg-deb --contents "$package")
+grep -q 'libqt6widgets6' <<<"$depends" || { echo "no Qt dependency in $package"; exit 1; }
+grep -q ' ./usr/bin/tgpanel$' <<<"$contents" || { echo "no tgpanel in $package"; exit 1; }
 
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTG_WERROR=ON
 cmake --build build-release -j "$jobs"
