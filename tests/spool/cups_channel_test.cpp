@@ -55,7 +55,8 @@ protected:
     }
 
     void addQueue(const std::string& name, const std::string& deviceUri) {
-        const std::string queue = "q" + std::to_string(s_test) + "_" + std::to_string(++m_queues);
+        std::string queue = "q";
+        queue.append(std::to_string(s_test)).append("_").append(std::to_string(++m_queues));
         const std::string error = s_cupsd->addQueue(queue, name, deviceUri);
         ASSERT_EQ(error, "") << error;
     }
