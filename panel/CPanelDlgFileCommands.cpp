@@ -1,10 +1,17 @@
 // The main window's settings file commands and test print.
 #include "CPanelDlg.h"
+#include "ProgramFolder.h"
+#include "SettingsFileCommands.h"
+#include "TestPrint.h"
 
-void CPanelDlg::OnFileOpen() {}
-
-int CPanelDlg::OnFileSave() {
-    return 0;
+void CPanelDlg::OnFileOpen() {
+    SettingsFileCommands(m_images, *this, ProgramFolder()).Open();
 }
 
-void CPanelDlg::OnTestPrint() {}
+int CPanelDlg::OnFileSave() {
+    return SettingsFileCommands(m_images, *this, ProgramFolder()).Save();
+}
+
+void CPanelDlg::OnTestPrint() {
+    TestPrint::Run(m_printerName);
+}

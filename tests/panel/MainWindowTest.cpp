@@ -15,6 +15,7 @@
 #include "os_version.h"
 #include "resource.h"
 #include "sim_process.h"
+#include "spool/admin.h"
 #include "temporary_directory.h"
 #include "temporary_spool_root.h"
 #include "ui/DialogResult.h"
@@ -242,6 +243,9 @@ TEST_F(MainWindow, ExitQuestionsOnTheMenuAndTheCloseBox) {
             if (c.saveAnswer != 0) {
                 script.expectMessage(std::string(kMsgSaveBeforeExit), c.saveAnswer);
             }
+            if (c.saveAnswer == ui::IDYES) {
+                script.expectFileDialog(std::nullopt);  // a cancelled save closes all the same
+            }
             if (std::string(c.how) == "menu") {
                 MenuItem(dlg, ID_APP_EXIT)->trigger();
             } else {
@@ -396,4 +400,91 @@ TEST(PanelCommandLine, RegistrationAndComponentWordsEndAtOnceWithStatus0) {
         EXPECT_EQ(panel.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(panel.exitCode(), 0);
     }
+}
+
+TEST_F(MainWindow, SettingsFileSavedFromTheMenuLoadsBackIntoTheForms) {
+    m_spool.AddPrinter(kPrinter, "KVT Tagstamper T4103", "USB001");
+    const paneltest::ScopedCurrentDirectory here(m_folder.path());
+    const std::string file = (m_folder.path() / "label.dat").string();
+    Run([&](CPanelDlg& dlg) {
+        const SettingsImage fromPrinter = dlg.m_images.m_imageCurrent;
+        auto* tabs = dlg.GetDlgItemAs<QTabWidget>(IDC_TAB);
+        ui::UiScript script([](const std::string& message) { ADD_FAILURE() << message; });
+        script.expectFileDialog(file);
+        QTest::keyClick(dlg.window(), Qt::Key_S, Qt::ControlModifier);
+        ASSERT_TRUE(std::filesystem::exists(file));
+
+        // Changed in a form, then read back from the file: the forms show the
+        // printer's settings again.
+        ChangeOneParameter(dlg);
+        dlg.ShowTab(2);
+        script.expectMessage(std::string(kMsgDiscardChanges), ui::IDYES);
+        script.expectFileDialog(file);
+        MenuItem(dlg, ID_FILE_OPEN)->trigger();
+        EXPECT_EQ(tabs->currentIndex(), 0);
+        dlg.CollectImage(false);
+        EXPECT_EQ(dlg.m_images.m_imageCurrent, fromPrinter);
+
+        // Changed and saved: the exit asks only about the printer.
+        ChangeOneParameter(dlg);
+        script.expectFileDialog(file);
+        EXPECT_EQ(dlg.OnFileSave(), 0);
+        script.expectMessage(std::string(kMsgSendBeforeExit), ui::IDNO);
+        dlg.OnAppExit();
+        EXPECT_EQ(dlg.window()->result(), ui::IDOK);
+    });
+}
+
+TEST_F(MainWindow, OpenDialogCancelledStillShowsTheFirstTab) {
+    m_spool.AddPrinter(kPrinter, "KVT Tagstamper T4103", "USB001");
+    Run([](CPanelDlg& dlg) {
+        dlg.ShowTab(4);
+        ui::UiScript script([](const std::string& message) { ADD_FAILURE() << message; });
+        script.expectFileDialog(std::nullopt);
+        qobject_cast<QToolButton*>(dlg.m_toolBar.buttonWidget(ID_TB_FILE_OPEN))->click();
+        EXPECT_EQ(dlg.GetDlgItemAs<QTabWidget>(IDC_TAB)->currentIndex(), 0);
+        dlg.OnAppExit();
+    });
+}
+
+TEST_F(MainWindow, RefusedPortStopsTheSaveAndTheExitThatAskedForIt) {
+    m_spool.AddPrinter(kPrinter, "KVT Tagstamper T4103", "USB001");
+    Run([](CPanelDlg& dlg) {
+        dlg.ShowTab(3);
+        QLineEdit* port = nullptr;
+        for (std::size_t i = 0; (port == nullptr) && dlg.m_forms.Page(3)->controlAt(i) != nullptr; ++i) {
+            port = qobject_cast<QLineEdit*>(dlg.m_forms.Page(3)->controlAt(i));
+        }
+        ASSERT_NE(port, nullptr);
+        ChangeOneParameter(dlg);
+        port->setText("99");
+        ui::UiScript script([](const std::string& message) { ADD_FAILURE() << message; });
+        script.expectMessage(std::string(kMsgPrinterPortOutOfRange), ui::IDOK);
+        EXPECT_EQ(dlg.OnFileSave(), 1);  // no file dialog
+
+        script.expectMessage(std::string(kMsgSendBeforeExit), ui::IDNO);
+        script.expectMessage(std::string(kMsgSaveBeforeExit), ui::IDYES);
+        script.expectMessage(std::string(kMsgPrinterPortOutOfRange), ui::IDOK);
+        dlg.OnAppExit();
+        EXPECT_NE(dlg.window()->result(), ui::IDOK);  // the exit stopped
+        port->setText("12000");
+        script.expectMessage(std::string(kMsgSendBeforeExit), ui::IDNO);
+        script.expectMessage(std::string(kMsgSaveBeforeExit), ui::IDNO);
+        dlg.OnAppExit();
+        EXPECT_EQ(dlg.window()->result(), ui::IDOK);
+    });
+}
+
+TEST_F(MainWindow, TestPrintAsksFirstAndCancelPrintsNothing) {
+    m_spool.AddPrinter(kPrinter, "KVT Tagstamper T4103", "USB001");
+    Run([](CPanelDlg& dlg) {
+        ui::UiScript script([](const std::string& message) { ADD_FAILURE() << message; });
+        script.expectMessage(std::string(kMsgTestPrintConfirm), ui::IDCANCEL);
+        QTest::keyClick(dlg.window(), Qt::Key_T, Qt::ControlModifier);
+        std::vector<spool::QueuedJob> jobs;
+        ASSERT_TRUE(spool::ListJobs(jobs));
+        EXPECT_TRUE(jobs.empty());
+        EXPECT_EQ(dlg.m_images.m_imageCurrent, dlg.m_images.m_imagePrinter);
+        dlg.OnAppExit();
+    });
 }
