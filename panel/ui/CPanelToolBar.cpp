@@ -5,7 +5,6 @@
 #include "ui/Resources.h"
 
 #include <array>
-#include <cstring>
 
 namespace {
 
@@ -56,6 +55,6 @@ void CPanelToolBar::OnNeedText(ui::ToolTipText& request) {
         return;
     }
     const std::string_view tip = CutTip(ui::LoadString(request.id).value_or(std::string_view()));
-    std::memcpy(request.text, tip.data(), tip.size());
+    tip.copy(request.text, tip.size());  // an empty tip may have no data at all
     request.text[tip.size()] = '\0';
 }
