@@ -31,9 +31,13 @@ ip -n "$space" link set lo up
 inside() { ip netns exec "$space" "$@"; }
 as_user() { inside setpriv --reuid=65534 --regid=65534 --clear-groups --inh-caps=-all "$@"; }
 
-# The simulator runs as the user too; its first line names its port.
+# The simulator runs as the user too; its first line names its port. It is
+# started as one simple command, not through the functions, so that $! is the
+# simulator itself (ip netns exec and setpriv replace themselves with it) and
+# the clean-up ends it rather than a subshell around it.
 mkfifo "$work/sim.out"
-as_user "$bin/t410-sim" --port 0 >"$work/sim.out" 2>"$work/sim.log" &
+ip netns exec "$space" setpriv --reuid=65534 --regid=65534 --clear-groups --inh-caps=-all \
+  "$bin/t410-sim" --port 0 >"$work/sim.out" 2>"$work/sim.log" &
 simulator=$!
 exec 3<"$work/sim.out"
 read -r -t 10 -u 3 line
