@@ -112,16 +112,21 @@ protected:
         m_images.m_imageCurrent = SampleImage();
     }
 
-    // What the printer holds now, read through the library.
+    // What the printer holds now, read through the library. The spooler
+    // path gives the answer a fixed pause; on a heavily loaded machine it can
+    // come too late (-30), so this check read is tried a few times.
     PrinterRecords ReadPrinter() const {
         const TransferTarget target(m_selection.m_connectionKind, m_selection.m_printerName,
                                     m_selection.m_ipAddress, m_selection.m_portNumber);
         const TglinkBinding tglink(TglinkBinding::Use::Read);
         PrinterRecords records;
-        std::int32_t systemError = 0;
-        EXPECT_EQ(tglink.getPrinterParam(target.get(), records.param.data(), records.adjust.data(),
-                                         records.address.data(), &systemError),
-                  0);
+        std::int32_t result = TG_ERR_PARAM_ANSWER;
+        for (int attempt = 0; attempt < 3 && result == TG_ERR_PARAM_ANSWER; ++attempt) {
+            std::int32_t systemError = 0;
+            result = tglink.getPrinterParam(target.get(), records.param.data(), records.adjust.data(),
+                                            records.address.data(), &systemError);
+        }
+        EXPECT_EQ(result, 0);
         return records;
     }
 
