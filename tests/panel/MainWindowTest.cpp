@@ -31,6 +31,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -126,6 +127,8 @@ TEST_F(MainWindow, OneSpoolerPrinterStartsWithoutAnyDialogAndTheBarsFilled) {
         ASSERT_EQ(tabs->count(), 5);
         EXPECT_EQ(tabs->tabText(2), QStringLiteral("微調整設定  "));
         EXPECT_FALSE(tabs->tabIcon(4).isNull());
+        // All five tabs fit the row: no scroll arrows.
+        EXPECT_LE(tabs->tabBar()->sizeHint().width(), tabs->width());
         EXPECT_EQ(dlg.window()->windowTitle(), QStringLiteral("KVT Tagstamper T410 リモートパネル"));
         // Settings that the forms show as read: exit asks nothing.
         dlg.OnAppExit();

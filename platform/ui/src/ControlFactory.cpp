@@ -1,6 +1,7 @@
 #include "ControlFactory.h"
 
 #include "GroupFrame.h"
+#include "TabBarStyle.h"
 #include "ui/IpAddressControl.h"
 #include "ui/UpDownControl.h"
 
@@ -149,8 +150,11 @@ QWidget* createWidget(const ControlTemplate& control, QWidget* parent) {
             return new IpAddressControl(parent);
         case ControlKind::UpDown:
             return new UpDownControl(parent);
-        case ControlKind::TabControl:
-            return new QTabWidget(parent);
+        case ControlKind::TabControl: {
+            auto* tabs = new QTabWidget(parent);
+            TabBarStyle::applyTo(*tabs);
+            return tabs;
+        }
         case ControlKind::Picture:
         case ControlKind::Icon:
             return createPicture(control, parent);
