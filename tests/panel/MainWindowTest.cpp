@@ -6,6 +6,7 @@
 #include "CPanelApp.h"
 #include "CPanelDlg.h"
 #include "CReadFailDlg.h"
+#include "FileContent.h"
 #include "MainWindowMessages.h"
 #include "MainWindowResource.h"
 #include "PanelMessages.h"
@@ -39,6 +40,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -103,6 +105,17 @@ void ChangeOneParameter(CPanelDlg& dlg) {
             return;
         }
     }
+}
+
+// The socket port edit of the network form.
+QLineEdit* PortEdit(CPanelDlg& dlg) {
+    ui::Dialog* page = dlg.m_forms.Page(3);
+    for (std::size_t i = 0; page->controlAt(i) != nullptr; ++i) {
+        if (auto* edit = qobject_cast<QLineEdit*>(page->controlAt(i))) {
+            return edit;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -282,10 +295,7 @@ TEST_F(MainWindow, CtrlCInThePortEditRunsThePrinterChoice) {
         EXPECT_TRUE(dlg.m_menu.IsMenuItemEnabled(ID_SELECT_PRINTER));
         EXPECT_TRUE(dlg.m_toolBar.IsButtonEnabled(ID_TB_SELECT_PRINTER));
         dlg.ShowTab(3);
-        QLineEdit* port = nullptr;
-        for (std::size_t i = 0; (port == nullptr) && dlg.m_forms.Page(3)->controlAt(i) != nullptr; ++i) {
-            port = qobject_cast<QLineEdit*>(dlg.m_forms.Page(3)->controlAt(i));
-        }
+        QLineEdit* port = PortEdit(dlg);
         ASSERT_NE(port, nullptr);
         ASSERT_EQ(port->window(), dlg.window());
         // Cancelled later: printer, status texts and settings stay.
@@ -454,10 +464,7 @@ TEST_F(MainWindow, RefusedPortStopsTheSaveAndTheExitThatAskedForIt) {
     m_spool.AddPrinter(kPrinter, "KVT Tagstamper T4103", "USB001");
     Run([](CPanelDlg& dlg) {
         dlg.ShowTab(3);
-        QLineEdit* port = nullptr;
-        for (std::size_t i = 0; (port == nullptr) && dlg.m_forms.Page(3)->controlAt(i) != nullptr; ++i) {
-            port = qobject_cast<QLineEdit*>(dlg.m_forms.Page(3)->controlAt(i));
-        }
+        QLineEdit* port = PortEdit(dlg);
         ASSERT_NE(port, nullptr);
         ChangeOneParameter(dlg);
         port->setText("99");
@@ -475,6 +482,45 @@ TEST_F(MainWindow, RefusedPortStopsTheSaveAndTheExitThatAskedForIt) {
         script.expectMessage(std::string(kMsgSaveBeforeExit), ui::IDNO);
         dlg.OnAppExit();
         EXPECT_EQ(dlg.window()->result(), ui::IDOK);
+    });
+}
+
+TEST_F(MainWindow, SaveAnsweredYesBeforeASwitchRunsTheSaveAndARefusedPortStopsTheSwitch) {
+    m_spool.AddPrinter(kPrinter, "KVT Tagstamper T4103", "USB001");
+    m_spool.AddPrinter("T410 B", "KVT Tagstamper T4103", "USB001");
+    m_script.expectModal(IDD_SELECT_PRINTER,
+                         [](ui::Dialog& dlg) { dlg.GetDlgItemAs<QPushButton>(ui::IDOK)->click(); });
+    const paneltest::ScopedCurrentDirectory here(m_folder.path());
+    const std::filesystem::path file = m_folder.path() / "before-switch.dat";
+    Run([&](CPanelDlg& dlg) {
+        QLineEdit* port = PortEdit(dlg);
+        ASSERT_NE(port, nullptr);
+        ChangeOneParameter(dlg);
+        port->setText("99");
+        ui::UiScript script([](const std::string& message) { ADD_FAILURE() << message; });
+        // The port is refused: no file dialog and no printer selection.
+        script.expectMessage(std::string(kMsgSendBeforeSwitch), ui::IDNO);
+        script.expectMessage(std::string(kMsgSaveBeforeSwitch), ui::IDYES);
+        script.expectMessage(std::string(kMsgPrinterPortOutOfRange), ui::IDOK);
+        MenuItem(dlg, ID_SELECT_PRINTER)->trigger();
+        EXPECT_TRUE(script.shownDialogs().empty());
+        EXPECT_FALSE(std::filesystem::exists(file));
+
+        // A valid port: the file is written, then the printers are offered.
+        port->setText("12000");
+        script.expectMessage(std::string(kMsgSendBeforeSwitch), ui::IDNO);
+        script.expectMessage(std::string(kMsgSaveBeforeSwitch), ui::IDYES);
+        script.expectFileDialog(file.string());
+        script.expectModal(IDD_SELECT_PRINTER, [](ui::Dialog& choice) {
+            choice.GetDlgItemAs<QPushButton>(ui::IDCANCEL)->click();
+        });
+        MenuItem(dlg, ID_SELECT_PRINTER)->trigger();
+        EXPECT_EQ(script.shownDialogs(), std::vector<int>{IDD_SELECT_PRINTER});
+        const auto& saved = dlg.m_images.m_imageCurrent.bytes();
+        EXPECT_EQ(paneltest::FileBytes(file), std::vector<std::uint8_t>(saved.begin(), saved.end()));
+        EXPECT_FALSE(dlg.m_images.ChangedAgainstFile());
+        script.expectMessage(std::string(kMsgSendBeforeExit), ui::IDNO);
+        dlg.OnAppExit();
     });
 }
 

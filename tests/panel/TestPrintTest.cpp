@@ -63,6 +63,20 @@ std::string SpoolTrace(const std::filesystem::path& trace) {
     return text.str();
 }
 
+// Printer handles opened and not closed again, as the spooler's trace tells.
+int HandlesLeftOpen(const std::string& trace) {
+    int open = 0;
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.ends_with("\t0") && line.starts_with("OpenPrinter\t")) {
+            ++open;
+        } else if (line.ends_with("\t0") && line.starts_with("ClosePrinter\t")) {
+            --open;
+        }
+    }
+    return open;
+}
+
 class TestPrintTest : public ::testing::Test {
 protected:
     TestPrintTest() {
@@ -118,18 +132,17 @@ TEST_F(TestPrintTest, At305DpiTheLabelIsPrintedDotForDotAndItsCodesScan) {
     ExpectPrintedLabel(1248, 720, 1);
     EXPECT_NE(SpoolTrace(m_trace).find("StartDocPrinter\tKVT Tagstamper T410\ttestprint job "),
               std::string::npos);
+    EXPECT_EQ(HandlesLeftOpen(SpoolTrace(m_trace)), 0);
 
     const QString scanner = QStandardPaths::findExecutable("zbarimg");
-    if (scanner.isEmpty()) {
-        GTEST_SKIP() << "zbarimg (zbar-tools) is not installed";
-    }
+    ASSERT_FALSE(scanner.isEmpty()) << "zbarimg (zbar-tools, installed by tools/setup.sh) is missing";
     QProcess scan;
     scan.start(scanner, {"--quiet", QString::fromStdString((m_pages.path() / "job-1-page-1.png").string())});
     ASSERT_TRUE(scan.waitForFinished(30000));
     const QString found = QString::fromUtf8(scan.readAllStandardOutput());
     EXPECT_TRUE(found.contains("CODE-39:ABCDEF")) << found.toStdString();
     EXPECT_TRUE(found.contains("CODE-128:12345678901234567890")) << found.toStdString();
-    EXPECT_TRUE(found.contains("QR-Code:")) << found.toStdString();
+    EXPECT_TRUE(found.contains("QR-Code:KVT Tagstamper T410 TEST PRINT")) << found.toStdString();
 }
 
 TEST_F(TestPrintTest, AtAnyOtherResolutionTheLabelIsDoubledAndCutByThePage) {
@@ -145,6 +158,7 @@ TEST_F(TestPrintTest, CancelPrintsNothingAndMakesNoJob) {
     TestPrint::Run("KVT Tagstamper T410");
     const std::string trace = SpoolTrace(m_trace);
     EXPECT_EQ(trace.find("StartDocPrinter"), std::string::npos) << trace;
+    EXPECT_EQ(HandlesLeftOpen(trace), 0) << trace;
     std::vector<spool::QueuedJob> jobs;
     ASSERT_TRUE(spool::ListJobs(jobs));
     EXPECT_TRUE(jobs.empty());
@@ -161,6 +175,29 @@ TEST_F(TestPrintTest, PrintersThatCannotBeOpenedOrHaveNoResolutionEndSilently) {
     EXPECT_EQ(tgtest::openDescriptorCount(), descriptors);
     EXPECT_TRUE(m_script.shownMessages().empty());
     EXPECT_EQ(SpoolTrace(m_trace).find("StartDocPrinter"), std::string::npos);
+    EXPECT_EQ(HandlesLeftOpen(SpoolTrace(m_trace)), 0);
+    EXPECT_TRUE(std::filesystem::is_empty(m_pages.path()));
+}
+
+TEST_F(TestPrintTest, JobRefusedAfterTheConfirmationEndsSilentlyAndReleasesEverything) {
+    m_spool.AddPrinter("KVT Tagstamper T410", kDriver, "USB001");
+    // The spooler cannot number a job: a folder stands where its counter belongs.
+    const std::filesystem::path counter = m_spool.path() / "job-counter";
+    std::filesystem::remove(counter);
+    ASSERT_TRUE(std::filesystem::create_directory(counter));
+    ConfirmWith(ui::IDOK);
+    const int descriptors = tgtest::openDescriptorCount();
+    TestPrint::Run("KVT Tagstamper T410");
+    EXPECT_EQ(tgtest::openDescriptorCount(), descriptors) << "a file or socket was left open";
+    EXPECT_EQ(m_script.shownMessages().size(), 1u);  // the confirmation only
+    const std::string trace = SpoolTrace(m_trace);
+    EXPECT_NE(trace.find("StartDocPrinter\tKVT Tagstamper T410\ttestprint job 0"), std::string::npos)
+        << trace;
+    EXPECT_EQ(trace.find("WritePrinter"), std::string::npos) << trace;
+    EXPECT_EQ(HandlesLeftOpen(trace), 0) << trace;
+    std::vector<spool::QueuedJob> jobs;
+    ASSERT_TRUE(spool::ListJobs(jobs));
+    EXPECT_TRUE(jobs.empty());
     EXPECT_TRUE(std::filesystem::is_empty(m_pages.path()));
 }
 

@@ -3,6 +3,7 @@
 #include "ui/FileDialog.h"
 #include "ui/UiScript.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QTemporaryDir>
@@ -113,6 +114,7 @@ TEST(RealFileDialog, SaveDialogOffersTheFiltersInTheFolderAndAddsTheExtension) {
                           "TG設定ファイル (*.dat)|*.dat|すべてのﾌｧｲﾙ (*.*)|*.*||");
     dialog.setInitialDirectory(folder.path().toStdString());
     QStringList filters;
+    QStringList shownFilters;
     QString directory;
     const auto driver = onNextModal([&](QWidget& modal) {
         auto* files = qobject_cast<QFileDialog*>(&modal);
@@ -122,6 +124,11 @@ TEST(RealFileDialog, SaveDialogOffersTheFiltersInTheFolderAndAddsTheExtension) {
             return;
         }
         filters = files->nameFilters();
+        if (auto* types = files->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+            for (int i = 0; i < types->count(); ++i) {
+                shownFilters << types->itemText(i);
+            }
+        }
         directory = files->directory().path();
         files->selectFile(QStringLiteral("settings"));
         static_cast<QDialog*>(files)->accept();  // the dialog's own accept, reached through its base
@@ -129,6 +136,9 @@ TEST(RealFileDialog, SaveDialogOffersTheFiltersInTheFolderAndAddsTheExtension) {
     ASSERT_EQ(dialog.DoModal(), ui::IDOK);
     EXPECT_EQ(filters,
               (QStringList{QStringLiteral("TG設定ファイル (*.dat)"), QStringLiteral("すべてのﾌｧｲﾙ (*)")}));
+    // Listed with the descriptions exactly as given.
+    EXPECT_EQ(shownFilters,
+              (QStringList{QStringLiteral("TG設定ファイル (*.dat)"), QStringLiteral("すべてのﾌｧｲﾙ (*.*)")}));
     EXPECT_EQ(QDir(directory), QDir(folder.path()));
     EXPECT_EQ(dialog.GetPathName(),
               QDir(folder.path()).filePath(QStringLiteral("settings.dat")).toStdString());

@@ -3,6 +3,7 @@
 #include "ui/DialogResult.h"
 #include "ui/UiScript.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -46,6 +47,25 @@ QString toQString(const std::string& text) {
 // cannot be entered leaves it as it was.
 void enterFolderOf(const std::string& path) {
     QDir::setCurrent(QFileInfo(toQString(path)).absolutePath());
+}
+
+// The toolkit lists each entry under its name filter; the list shows the
+// entries' descriptions as the filter gives them instead, so that "(*.*)"
+// reads as written and not as the "(*)" the toolkit matches with. Only the
+// shown texts change: the toolkit takes an entry's patterns by its position.
+void showDescriptionsAsGiven(QFileDialog& dialog, const std::string& filter) {
+    auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    if (types == nullptr) {
+        return;
+    }
+    const std::vector<std::string> parts = splitAt(filter, '|');
+    for (int i = 0; i < types->count(); ++i) {
+        const auto entry = static_cast<std::size_t>(i) * 2;
+        if (entry + 1 >= parts.size() || parts[entry].empty()) {
+            break;
+        }
+        types->setItemText(i, toQString(parts[entry]));
+    }
 }
 
 }  // namespace
@@ -101,6 +121,7 @@ int FileDialog::DoModal(QWidget* owner) {
         filters << toQString(nameFilter);
     }
     dialog.setNameFilters(filters);
+    showDescriptionsAsGiven(dialog, m_filter);
     dialog.setDefaultSuffix(toQString(m_defaultExtension));
     if (!m_initialDirectory.empty()) {
         dialog.setDirectory(toQString(m_initialDirectory));
