@@ -1,6 +1,6 @@
 #include "pwg_stream.h"
 
-#include <cups/raster.h>
+#include "cups_library.h"
 
 #include <cerrno>
 #include <vector>
@@ -9,11 +9,12 @@ namespace gdi {
 namespace {
 
 // The PWG page header of the label at a resolution; false when the library
-// gives none.
+// gives none or cannot be loaded.
 bool labelHeader(int dotsPerInch, cups_page_header2_t& header) {
-    pwg_media_t* media = pwgMediaForSize(kLabelWidth, kLabelLength);
-    return media && cupsRasterInitPWGHeader(&header, media, "black_1", dotsPerInch, dotsPerInch, "one-sided",
-                                            nullptr) != 0;
+    const cupslib::CupsCalls* cups = cupslib::Cups();
+    pwg_media_t* media = cups ? cups->pwgMediaForSize(kLabelWidth, kLabelLength) : nullptr;
+    return media && cups->rasterInitPWGHeader(&header, media, "black_1", dotsPerInch, dotsPerInch,
+                                              "one-sided", nullptr) != 0;
 }
 
 }  // namespace
@@ -30,7 +31,7 @@ PwgStream::PwgStream(Sink sink) : m_sink(std::move(sink)) {}
 
 PwgStream::~PwgStream() {
     if (m_raster) {
-        cupsRasterClose(m_raster);
+        cupslib::Cups()->rasterClose(m_raster);
     }
 }
 
@@ -46,7 +47,11 @@ int PwgStream::open() {
     if (m_raster) {
         return EINVAL;
     }
-    m_raster = cupsRasterOpenIO(&PwgStream::write, this, CUPS_RASTER_WRITE_PWG);
+    const cupslib::CupsCalls* cups = cupslib::Cups();
+    if (!cups) {
+        return ELIBACC;
+    }
+    m_raster = cups->rasterOpenIO(&PwgStream::write, this, CUPS_RASTER_WRITE_PWG);
     if (!m_raster) {
         return m_error ? m_error : EIO;
     }
@@ -59,13 +64,15 @@ int PwgStream::writePage(const PageRaster& page, int dotsPerInch) {
         header.cupsHeight != page.height() || header.cupsBytesPerLine != page.bytesPerLine()) {
         return EINVAL;
     }
-    if (!cupsRasterWriteHeader2(m_raster, &header)) {
+    // An open stream has the library loaded.
+    const cupslib::CupsCalls& cups = *cupslib::Cups();
+    if (!cups.rasterWriteHeader2(m_raster, &header)) {
         return m_error ? m_error : EIO;
     }
     // The library takes the pixels as a buffer of its own.
     std::vector<unsigned char> pixels(page.bytes().begin(), page.bytes().end());
     const auto size = static_cast<unsigned>(pixels.size());
-    if (cupsRasterWritePixels(m_raster, pixels.data(), size) != size) {
+    if (cups.rasterWritePixels(m_raster, pixels.data(), size) != size) {
         return m_error ? m_error : EIO;
     }
     return m_error;
@@ -75,7 +82,7 @@ int PwgStream::close() {
     if (!m_raster) {
         return EINVAL;
     }
-    cupsRasterClose(m_raster);
+    cupslib::Cups()->rasterClose(m_raster);
     m_raster = nullptr;
     return m_error;
 }
