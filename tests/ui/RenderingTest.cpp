@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QProxyStyle>
 #include <QSet>
+#include <QStyleOption>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -41,6 +43,28 @@ TEST(ApplicationSetup, ToolkitDialogsSpeakJapaneseInTheDialogFont) {
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("キャンセル"));
     EXPECT_EQ(QFontInfo(QApplication::font()).family(), QStringLiteral("IPAPGothic"));
     QApplication::setFont(before);
+}
+
+TEST(ApplicationSetup, ExtensionButtonPicturesAreThePlatformStyles) {
+    ui::setUpApplication(*qApp, {"ＭＳ Ｐゴシック", 9});
+    const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+    ASSERT_NE(style, nullptr);
+    QStyleOption rightToLeft;
+    rightToLeft.direction = Qt::RightToLeft;
+    for (const auto which :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton}) {
+        for (const QStyleOption* option : std::initializer_list<const QStyleOption*>{nullptr, &rightToLeft}) {
+            const QIcon deferred = style->standardIcon(which, option);
+            const QIcon platform = style->baseStyle()->standardIcon(which, option);
+            ASSERT_FALSE(platform.isNull());
+            EXPECT_FALSE(deferred.isNull());
+            EXPECT_EQ(deferred.availableSizes(), platform.availableSizes());
+            for (const int size : {16, 32}) {
+                EXPECT_EQ(deferred.pixmap(size).toImage(), platform.pixmap(size).toImage())
+                    << which << " " << size;
+            }
+        }
+    }
 }
 
 }  // namespace

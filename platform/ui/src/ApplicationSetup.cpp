@@ -1,5 +1,6 @@
 #include "ui/ApplicationSetup.h"
 
+#include "DeferredIconStyle.h"
 #include "ui/FontMapping.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 namespace ui {
 
 bool setUpApplication(QApplication& app, const FontSpec& dialogFontSpec) {
+    QApplication::setStyle(new DeferredIconStyle());
     app.setFont(dialogFont(dialogFontSpec));
     auto* translator = new QTranslator(&app);
     if (!translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
