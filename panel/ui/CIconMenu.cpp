@@ -89,7 +89,9 @@ void CIconMenu::AppendItems(const std::vector<ui::MenuItemTemplate>& items) {
             }
         }
     }
-    AlignAccelerators();
+    // Lined up when the records are first read (Finish): measuring the texts
+    // at start-up would cost the main window time before it is shown.
+    m_alignPending = true;
 }
 
 void CIconMenu::Append(const QString& text, std::uint32_t flags, int command, CIconMenu* dropDown) {
@@ -101,7 +103,11 @@ void CIconMenu::Append(const QString& text, std::uint32_t flags, int command, CI
     m_items.push_back(std::move(item));
 }
 
-void CIconMenu::AlignAccelerators() {
+void CIconMenu::AlignAccelerators() const {
+    if (!m_alignPending) {
+        return;
+    }
+    m_alignPending = false;
     const QFontMetrics metrics(QApplication::font("QMenu"));
     std::vector<QString> texts;
     texts.reserve(m_items.size());
@@ -113,6 +119,33 @@ void CIconMenu::AlignAccelerators() {
     for (std::size_t i = 0; i < m_items.size(); ++i) {
         m_items[i].text = texts[i];
     }
+}
+
+void CIconMenu::AlignPendingAccelerators() const {
+    AlignAccelerators();
+    for (const auto& dropDown : m_dropDowns) {
+        dropDown->AlignPendingAccelerators();
+    }
+}
+
+void CIconMenu::Finish() const {
+    AlignAccelerators();
+    for (IconMenuItem& item : m_items) {
+        if (item.bitmap >= 0 && item.pictureList.isNull()) {
+            MakePicture(item);
+        }
+    }
+}
+
+void CIconMenu::MakePicture(IconMenuItem& item) {
+    const QImage loaded = ui::LoadBitmap(item.bitmap).toImage();
+    if (loaded.isNull()) {
+        item.bitmap = -1;
+        item.picture = -1;
+        return;
+    }
+    const auto colors = iconmenu::IconMenuColors::FromPalette(QApplication::palette("QMenu"));
+    item.pictureList = iconmenu::MenuPictureFromBitmap(loaded, colors);
 }
 
 IconMenuItem* CIconMenu::FindCommand(int command) {
@@ -131,6 +164,10 @@ IconMenuItem* CIconMenu::FindCommand(int command) {
 
 void CIconMenu::SetItemIcon(const std::optional<QString>& text, int command, int bitmap) {
     IconMenuItem* item = FindCommand(command);
+    if (item == nullptr || text) {
+        // The other items keep the blanks the template's texts gave them.
+        AlignPendingAccelerators();
+    }
     if (item == nullptr) {
         m_items.emplace_back();
         item = &m_items.back();
@@ -138,19 +175,12 @@ void CIconMenu::SetItemIcon(const std::optional<QString>& text, int command, int
     if (text) {
         item->text = *text;
     }
-    item->bitmap = bitmap;
-    item->picture = -1;
+    // The picture is made from the bitmap when the records are first read.
+    const ui::BitmapResource* resource = bitmap >= 0 ? ui::BitmapTable::find(bitmap) : nullptr;
+    const bool hasBitmap = resource != nullptr && resource->xpm != nullptr;
+    item->bitmap = hasBitmap ? bitmap : -1;
+    item->picture = hasBitmap ? 0 : -1;
     item->pictureList = QImage();
-    if (bitmap >= 0) {
-        const QImage loaded = ui::LoadBitmap(bitmap).toImage();
-        if (loaded.isNull()) {
-            item->bitmap = -1;
-        } else {
-            const auto colors = iconmenu::IconMenuColors::FromPalette(QApplication::palette("QMenu"));
-            item->pictureList = iconmenu::MenuPictureFromBitmap(loaded, colors);
-            item->picture = 0;
-        }
-    }
     item->flags = kMenuOwnerDraw;
     item->command = command;
     if (m_handle) {
@@ -158,7 +188,13 @@ void CIconMenu::SetItemIcon(const std::optional<QString>& text, int command, int
     }
 }
 
+const std::vector<IconMenuItem>& CIconMenu::Items() const {
+    Finish();
+    return m_items;
+}
+
 const IconMenuItem* CIconMenu::ItemAt(int position) const {
+    Finish();
     return position >= 0 && position < static_cast<int>(m_items.size()) ? &m_items[position] : nullptr;
 }
 
@@ -198,7 +234,7 @@ std::uint32_t CIconMenu::FindMnemonic(QChar character, std::uint32_t flags, cons
     }
     std::vector<QString> texts;
     texts.reserve(m_items.size());
-    for (const IconMenuItem& item : m_items) {
+    for (const IconMenuItem& item : Items()) {
         texts.push_back(item.text);
     }
     return iconmenu::FindMnemonicAnswer(character, flags, texts);

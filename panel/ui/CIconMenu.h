@@ -41,13 +41,14 @@ public:
     // Builds the records of the whole menu from the menu template with that
     // id: one per menu bar entry (plain text items) and one per item of each
     // drop-down menu, whose accelerators are lined up once its last item is
-    // in. False when the program has no such menu.
+    // in (measured when the records are first read). False when the program
+    // has no such menu.
     bool LoadMenu(int menuId);
 
     // Gives the item with that command, in this menu or any of its drop-down
     // menus (the first found depth-first in item order), a picture from the
-    // bitmap resource (none when the resource is missing) and, when text is
-    // given, that text.
+    // bitmap resource (none when the resource is missing; the picture is made
+    // when the records are first read) and, when text is given, that text.
     void SetItemIcon(const std::optional<QString>& text, int command, int bitmap);
 
     // Makes the widget of each drop-down menu for ui::MenuBar.
@@ -63,8 +64,9 @@ public:
     // still there.
     static bool IsIconMenuPopup(const QMenu* menu);
 
-    const std::vector<IconMenuItem>& Items() const { return m_items; }
-    // The record at that position, or null.
+    // The records, finished: accelerators lined up, pictures made.
+    const std::vector<IconMenuItem>& Items() const;
+    // The record at that position, finished, or null.
     const IconMenuItem* ItemAt(int position) const;
 
 private:
@@ -72,12 +74,25 @@ private:
 
     void Append(const QString& text, std::uint32_t flags, int command, CIconMenu* dropDown);
     void AppendItems(const std::vector<ui::MenuItemTemplate>& items);
-    void AlignAccelerators();
+    // Lines up this menu's accelerators once its items are in, if not yet done.
+    void AlignAccelerators() const;
+    // Lines up the accelerators still to be lined up, in this menu and its
+    // drop-down menus.
+    void AlignPendingAccelerators() const;
+    // Lines up this menu's accelerators and makes its pictures, where not yet
+    // done. The main window loads its menu at start-up; the records are
+    // needed only when a drop-down menu opens.
+    void Finish() const;
+    // The picture of the item's bitmap; an item whose bitmap cannot be read
+    // is left without a picture.
+    static void MakePicture(IconMenuItem& item);
     IconMenuItem* FindCommand(int command);
     CIconMenu* FindDropDown(const ui::MenuItemTemplate& source);
     QMenu* CreatePopup(const ui::MenuItemTemplate& source, QWidget* parent);
 
-    std::vector<IconMenuItem> m_items;
+    // Finished lazily by the const readers (Finish).
+    mutable std::vector<IconMenuItem> m_items;
+    mutable bool m_alignPending = false;
     std::vector<std::unique_ptr<CIconMenu>> m_dropDowns;
     const ui::MenuItemTemplate* m_source = nullptr;  // a drop-down's entry in the template
     QPointer<IconMenuPopup> m_handle;                // a drop-down's widget, while it exists
