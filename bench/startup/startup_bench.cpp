@@ -26,7 +26,7 @@ extern char** environ;
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr int kRounds = 15;
+constexpr int kRounds = 25;
 // The spooler reads the start-up makes, and the pause each one takes.
 constexpr int kStartUpSpoolerReads = 1;
 constexpr double kSpoolerPauseMs = 100.0;
@@ -90,6 +90,15 @@ int main() {
     ::setenv("TGSPOOL_ROOT", (folder / "root").c_str(), 1);
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ::unsetenv("TGSPOOL_TRACE");
+    // A runtime folder of the run's own for both probes: the panel's
+    // single-instance lock lives there, so a panel already running on the
+    // machine cannot stop the probe at its start.
+    const std::filesystem::path runtime = folder / "runtime";
+    if (!std::filesystem::create_directory(runtime)) {
+        return 1;
+    }
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     // The panel keeps its address store in the current folder.
     std::filesystem::current_path(folder);
 
