@@ -96,6 +96,22 @@ TEST(IconMenu, AcceleratorsEndSixteenPixelsShortOfTheRightEdge) {
     }
 }
 
+TEST(IconMenu, SeparatorIsAnEtchedLineAcrossItsMiddle) {
+    IconMenuFixture fixture;
+    QMenu& menu = fixture.FileMenu();
+    const QImage picture = fixture.PaintFileMenu();
+    const auto colors = Colors(menu);
+    const QAction* separator = menu.actions().at(2);
+    ASSERT_TRUE(separator->isSeparator());
+    const QRect rect = menu.actionGeometry(const_cast<QAction*>(separator));
+    const int line = rect.top() + rect.height() / 2;
+    for (const int x : {rect.left(), rect.left() + rect.width() / 2, rect.right()}) {
+        EXPECT_EQ(At(picture, x, line), Rgb(colors.shadow)) << x;
+        EXPECT_EQ(At(picture, x, line + 1), Rgb(colors.buttonHighlight)) << x;
+        EXPECT_EQ(At(picture, x, rect.top()), Rgb(colors.menu)) << x;
+    }
+}
+
 TEST(IconMenu, HighlightLeavesThePictureColumnOnlyForItemsWithAPicture) {
     IconMenuFixture fixture;
     QMenu& menu = fixture.FileMenu();

@@ -111,6 +111,15 @@ TEST_F(DensampleTest, ShowsThePrintersValueAndSendsItWithinTheRange) {
         EXPECT_EQ(Edit(dialog)->text(), "3");
         Send(dialog, "25");
         EXPECT_EQ(Edit(dialog)->text(), "10");
+        // The arrow keys stop at the ends of the range.
+        QTest::keyClick(Edit(dialog), Qt::Key_Up);
+        EXPECT_EQ(Edit(dialog)->text(), "10");
+        QTest::keyClick(Edit(dialog), Qt::Key_Down);
+        EXPECT_EQ(Edit(dialog)->text(), "9");
+        Edit(dialog)->setText("-10");
+        QTest::keyClick(Edit(dialog), Qt::Key_Down);
+        EXPECT_EQ(Edit(dialog)->text(), "-10");
+        Edit(dialog)->setText("10");
         dialog.window()->show();
         dialog.window()->close();  // the close box
     });
