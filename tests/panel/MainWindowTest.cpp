@@ -235,8 +235,11 @@ TEST_F(MainWindow, ExitQuestionsOnTheMenuAndTheCloseBox) {
         bool closes;
     };
     const Case cases[] = {
-        {"menu", ui::IDCANCEL, 0, false},    {"close box", ui::IDNO, ui::IDCANCEL, false},
-        {"menu", ui::IDNO, ui::IDNO, true},  {"close box", ui::IDNO, ui::IDYES, true},
+        {"menu", ui::IDCANCEL, 0, false},
+        {"close box", ui::IDNO, ui::IDCANCEL, false},
+        {"Alt+F4", ui::IDCANCEL, 0, false},
+        {"menu", ui::IDNO, ui::IDNO, true},
+        {"close box", ui::IDNO, ui::IDYES, true},
         {"menu", ui::IDYES, ui::IDNO, true},  // the send is cancelled; the save question follows
     };
     m_spool.AddPrinter(kPrinter, "KVT Tagstamper T4103", "USB001");
@@ -264,6 +267,8 @@ TEST_F(MainWindow, ExitQuestionsOnTheMenuAndTheCloseBox) {
             }
             if (std::string(c.how) == "menu") {
                 MenuItem(dlg, ID_APP_EXIT)->trigger();
+            } else if (std::string(c.how) == "Alt+F4") {
+                QTest::keyClick(dlg.window(), Qt::Key_F4, Qt::AltModifier);
             } else {
                 dlg.window()->close();
             }

@@ -188,10 +188,13 @@ TEST(CloseBoxTest, RunsTheCloseSystemCommandWhoseDefaultIsCancel) {
     showModal(dialog, [](ui::Dialog& dlg) {
         EXPECT_FALSE(dlg.window()->close());  // OnCancel ends nothing here
         QTest::keyClick(dlg.window(), Qt::Key_Escape);
+        // Alt+F4 is the close box's key, also with the focus in a control
+        // and without a window manager that takes it.
+        QTest::keyClick(dlg.GetDlgItemAs<QLineEdit>(sample::kPort), Qt::Key_F4, Qt::AltModifier);
         dlg.EndDialog(ui::IDOK);
     });
-    EXPECT_EQ(dialog.m_closeBoxes, 1);
-    EXPECT_EQ(dialog.m_cancels, 2);
+    EXPECT_EQ(dialog.m_closeBoxes, 2);
+    EXPECT_EQ(dialog.m_cancels, 3);
 }
 
 TEST(CommandRoutingTest, UnhandledCommandGoesToTheOwnerDialog) {

@@ -119,6 +119,12 @@ void DialogWindow::reject() {
 
 void DialogWindow::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
+    // Alt+F4 is the close box's key. A window manager usually takes it first;
+    // where none does, the window closes by it all the same.
+    if (!m_child && key == Qt::Key_F4 && event->modifiers() == Qt::AltModifier) {
+        m_dialog.dispatchSysCommand(SC_CLOSE);
+        return;
+    }
     const bool enter =
         (key == Qt::Key_Return || key == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier;
     const bool escape = key == Qt::Key_Escape && event->modifiers() == Qt::NoModifier;

@@ -1,8 +1,8 @@
 #pragma once
 // The window of a Dialog: a QDialog built from the dialog's template, holding
 // its controls in template order and passing their notifications, the dialog
-// keys (Enter, Escape), the close box and, for a top-level window, every key
-// meant for it (PreTranslateMessage) to the Dialog.
+// keys (Enter, Escape), the close box (and its key Alt+F4) and, for a
+// top-level window, every key meant for it (PreTranslateMessage) to the Dialog.
 
 #include "ui/DialogTemplate.h"
 #include "ui/DialogUnits.h"

@@ -8,8 +8,8 @@
 //
 // Keyboard: Enter clicks the focused push button, else the template's default
 // button, else runs the IDOK command; Escape runs the IDCANCEL command, and the
-// close box the system command SC_CLOSE, whose default is the IDCANCEL
-// command too. Commands of IDOK and IDCANCEL reach OnOK and OnCancel through
+// close box and Alt+F4 the system command SC_CLOSE, whose default is the
+// IDCANCEL command too. Commands of IDOK and IDCANCEL reach OnOK and OnCancel through
 // OnNotify. In a child dialog Enter and Escape go to the parent window.
 // Tab order is template order among the controls with Style::TabStop.
 //
