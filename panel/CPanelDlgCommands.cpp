@@ -139,7 +139,15 @@ void CPanelDlg::SwitchPrinter() {
     }
     m_selectPrinter.m_printerName = m_printerName;
     m_selectPrinter.m_portName = m_portName;
+    // A row given up in the dialog (a network printer whose address dialog
+    // was cancelled, a "FILE:" printer) leaves its name and connection kind in
+    // the dialog; the transfers build their target from them, so a cancelled
+    // choice puts the current printer's back.
+    const int connectionKind = m_selectPrinter.m_connectionKind;
     if (m_selectPrinter.DoModal() != ui::IDOK) {
+        m_selectPrinter.m_printerName = m_printerName;
+        m_selectPrinter.m_portName = m_portName;
+        m_selectPrinter.m_connectionKind = connectionKind;
         if (m_selectPrinter.m_startupDone == 0) {
             CloseWindow();
         }

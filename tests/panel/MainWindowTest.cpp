@@ -36,6 +36,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -314,6 +315,41 @@ TEST_F(MainWindow, CtrlCInThePortEditRunsThePrinterChoice) {
         EXPECT_EQ(dlg.m_printerName, kPrinter);
         EXPECT_EQ(dlg.m_statusBar.GetText(0), "プリンタ名： KVT Tagstamper T410");
         EXPECT_EQ(dlg.m_images.m_imageCurrent, before);
+        dlg.OnAppExit();
+    });
+}
+
+TEST_F(MainWindow, ChoiceGivenUpKeepsTheCurrentPrintersConnection) {
+    // The spooler printer is current; the network printer is chosen, its
+    // address dialog cancelled, then the whole choice. The send still goes to
+    // the current printer, not to a network target.
+    m_spool.AddPrinter(kPrinter, "KVT Tagstamper T4103", "USB001");
+    m_spool.AddPrinter("T410 LAN", "KVT Tagstamper T4103", "IP_127.0.0.1");
+    const paneltest::ScopedCurrentDirectory here(m_folder.path());
+    m_script.expectModal(IDD_SELECT_PRINTER,
+                         [](ui::Dialog& dlg) { dlg.GetDlgItemAs<QPushButton>(ui::IDOK)->click(); });
+    Run([](CPanelDlg& dlg) {
+        ASSERT_EQ(dlg.m_selectPrinter.m_connectionKind, kConnectionUsbPort);
+        ui::UiScript script([](const std::string& message) { ADD_FAILURE() << message; });
+        script.expectModal(IDD_SELECT_PRINTER, [](ui::Dialog& choice) {
+            auto* list = choice.GetDlgItemAs<QTreeWidget>(IDC_PRINTER_LIST);
+            list->setCurrentItem(list->topLevelItem(1));
+            choice.GetDlgItemAs<QPushButton>(ui::IDOK)->click();  // the address dialog: cancelled
+            choice.GetDlgItemAs<QPushButton>(ui::IDCANCEL)->click();
+        });
+        script.expectMessage(std::string(kMsgNoAddressStore), ui::IDOK);
+        script.expectModal(IDD_NET_ADDRESS, [](ui::Dialog& address) {
+            address.GetDlgItemAs<QPushButton>(ui::IDCANCEL)->click();
+        });
+        MenuItem(dlg, ID_SELECT_PRINTER)->trigger();
+        EXPECT_EQ(script.shownDialogs(), (std::vector<int>{IDD_SELECT_PRINTER, IDD_NET_ADDRESS}));
+        EXPECT_EQ(dlg.m_statusBar.GetText(0), "プリンタ名： KVT Tagstamper T410");
+
+        script.expectModal(IDD_SEND_SELECT,
+                           [](ui::Dialog& choice) { choice.GetDlgItemAs<QPushButton>(ui::IDOK)->click(); });
+        script.expectMessage(std::string(kMsgSentParam), ui::IDOK);
+        EXPECT_EQ(dlg.OnSend(), 0);
+        EXPECT_EQ(dlg.m_selectPrinter.m_connectionKind, kConnectionUsbPort);
         dlg.OnAppExit();
     });
 }
