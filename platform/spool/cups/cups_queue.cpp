@@ -8,7 +8,9 @@ std::string visibleName(const CupsQueue& queue, const std::vector<CupsQueue>& al
     if (queue.info.empty())
         return queue.name;
     const auto sharesIt = [&](const CupsQueue& other) {
-        return &other != &queue && (other.name == queue.info || other.info == queue.info);
+        // By the queue name, which CUPS keeps unique: `queue` may be a copy
+        // of its entry in `all`.
+        return other.name != queue.name && (other.name == queue.info || other.info == queue.info);
     };
     return std::any_of(all.begin(), all.end(), sharesIt) ? queue.name : queue.info;
 }

@@ -33,11 +33,14 @@ int openFolder(FileDescriptor& folder) {
 }
 
 void pruneOld(int folder) {
-    FileDescriptor listing(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    DIR* entries = listing.valid() ? ::fdopendir(listing.get()) : nullptr;
-    if (!entries)
+    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0)
         return;
-    listing = FileDescriptor();  // the stream owns it now
+    DIR* entries = ::fdopendir(listing);  // the stream owns the descriptor from here
+    if (!entries) {
+        ::close(listing);
+        return;
+    }
     const std::time_t oldest = std::time(nullptr) - std::chrono::seconds(kReplyLifetime).count();
     while (const dirent* entry = ::readdir(entries)) {
         struct stat status {};

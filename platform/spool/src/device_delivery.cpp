@@ -7,6 +7,7 @@
 #include "file_descriptor.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 
@@ -31,6 +32,14 @@ DeliveryOutcome deliverToDevice(const PortTarget& target, const std::vector<std:
     if (!device.valid()) {
         outcome.error = errno;
         outcome.failure = deviceOpenFailure(target.path, outcome.error, deviceGroup(target.path));
+        return outcome;
+    }
+    // Only a device: a path that names a regular file or a folder is refused
+    // before anything is written to it (the tg410 backend opens it as root).
+    struct stat status {};
+    if (::fstat(device.get(), &status) != 0 || !S_ISCHR(status.st_mode)) {
+        outcome.error = ENODEV;
+        outcome.failure = target.path + " is not a printer device";
         return outcome;
     }
     if (plan.wantReply)
