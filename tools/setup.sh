@@ -13,6 +13,7 @@ packages=(
   libcups2-dev libpng-dev libzint-dev zbar-tools
   iproute2 nftables
   xvfb xauth imagemagick
+  desktop-file-utils
   clang-format
 )
 

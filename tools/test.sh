@@ -25,6 +25,8 @@ package=$(ls build/tagstamper_*.deb)
 depends=$(dpkg-deb --field "$package" Depends)
 contents=$(dpkg-deb --contents "$package")
 grep -q 'libqt6widgets6' <<<"$depends" || { echo "no Qt dependency in $package"; exit 1; }
+# libcups is loaded at run time, so no binary names it: the package must.
+grep -q 'libcups2' <<<"$depends" || { echo "no libcups2 dependency in $package"; exit 1; }
 grep -q ' ./usr/bin/tgpanel$' <<<"$contents" || { echo "no tgpanel in $package"; exit 1; }
 
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DTG_WERROR=ON

@@ -53,6 +53,9 @@ soname=$(objdump -p "$usr/$libdir/libtglink.so.1.0.0" | awk '$1 == "SONAME" { pr
 [ "$soname" = libtglink.so.1 ] || fail "SONAME is '$soname'"
 [ ! -e "$usr/bin/tglink-demo" ] || fail "tglink-demo is an example, not a program to install"
 if objdump -p "$usr/bin/tgpanel" | grep -qE 'R(UN)?PATH'; then fail "tgpanel keeps a build RPATH"; fi
+for entry in "$usr"/share/applications/*.desktop; do
+  desktop-file-validate "$entry" || fail "${entry#"$root"/} is not a valid desktop entry"
+done
 
 echo "== The installed simulator"
 mkfifo "$work/sim.out"
