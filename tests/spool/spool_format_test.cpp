@@ -174,6 +174,7 @@ TEST(DeviceOpenFailure, SaysWhatTheUserCanDo) {
          "access to it: add the user to group lp (sudo usermod -aG lp \"$USER\") and log in again."},
         {EPERM, "", "add the user to group lp "},
         {EACCES, "scanner", "add the user to group scanner (sudo usermod -aG scanner \"$USER\")"},
+        {EACCES, "root", "ask the administrator to give it, for example by handing the device to group lp."},
         {ENOENT, "", "No such file or directory. Is the printer connected and switched on?"},
         {EBUSY, "lp", "Another program is using the printer."},
         {EIO, "lp", "cannot open the printer device /dev/usb/lp0: Input/output error."},

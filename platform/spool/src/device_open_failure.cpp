@@ -14,6 +14,12 @@ std::string deviceOpenFailure(const std::string& path, int error, const std::str
     switch (error) {
         case EACCES:
         case EPERM: {
+            // Joining the superuser's group would grant far more than the
+            // printer: for a device of that group only the administrator can help.
+            if (group == "root")
+                return text +
+                       " This user needs read and write access to it; ask the administrator to give it,"
+                       " for example by handing the device to group lp.";
             const std::string owner = group.empty() ? "lp" : group;
             return text + " This user needs read and write access to it: add the user to group " + owner +
                    " (sudo usermod -aG " + owner + " \"$USER\") and log in again.";
