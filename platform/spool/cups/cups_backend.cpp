@@ -4,6 +4,8 @@
 // this process's last job on that printer (see reply_file.h).
 #include "cups_queue.h"
 #include "cups_server.h"
+#include "open_document.h"
+#include "printer_selection.h"
 #include "reading_document.h"
 #include "reply_file.h"
 #include "spooler_backend.h"
@@ -17,8 +19,6 @@
 namespace spool {
 namespace {
 
-// Largest document a printer takes; the test label raster is far smaller.
-constexpr std::size_t kMaxDocumentSize = 64u << 20;
 // How long the first fetch of a reply waits for its job to end. CUPS runs
 // the jobs of one printer one after the other, so with several clients a
 // job may start well after its document ended; the backend itself gives the
@@ -90,13 +90,7 @@ public:
         if (!queue)
             return ENOENT;
         const PrinterDefinition definition = definitionOf(*queue, queues);
-        info = PrinterInfo2{};
-        info.printerName = definition.name;
-        info.portName = definition.portName;
-        info.driverName = definition.driverName;
-        info.devMode.dmYResolution = definition.yResolution;
-        info.attributes = definition.attributes;
-        info.status = definition.status;
+        info = levelTwoView(definition);
         return 0;
     }
 
@@ -113,13 +107,7 @@ public:
     }
 
     int write(const void* data, std::uint32_t size) override {
-        if (!m_document || (!data && size > 0))
-            return EINVAL;
-        if (size > kMaxDocumentSize - m_document->bytes.size())
-            return EFBIG;
-        const auto* bytes = static_cast<const std::uint8_t*>(data);
-        m_document->bytes.insert(m_document->bytes.end(), bytes, bytes + size);
-        return 0;
+        return appendToDocument(m_document, data, size);
     }
 
     int endDocument() override {
@@ -162,12 +150,6 @@ public:
     }
 
 private:
-    struct OpenDocument {
-        std::uint32_t jobId = 0;
-        std::string name;
-        std::vector<std::uint8_t> bytes;
-    };
-
     const std::string m_name;
     const std::string m_queue;
     const std::uint32_t m_access;

@@ -7,12 +7,6 @@
 #include <system_error>
 
 namespace spool {
-namespace {
-
-// Largest document a printer takes; the test label raster is far smaller.
-constexpr std::size_t kMaxDocumentSize = 64u << 20;
-
-}  // namespace
 
 FilePrinter::FilePrinter(SpoolStore store, PrinterDefinition definition, std::uint32_t access)
     : m_store(std::move(store)), m_definition(std::move(definition)), m_access(access) {}
@@ -60,13 +54,7 @@ int FilePrinter::startDocument(const std::string& documentName, std::uint32_t& j
 }
 
 int FilePrinter::write(const void* data, std::uint32_t size) {
-    if (!m_document || (!data && size > 0))
-        return EINVAL;
-    if (size > kMaxDocumentSize - m_document->bytes.size())
-        return EFBIG;
-    const auto* bytes = static_cast<const std::uint8_t*>(data);
-    m_document->bytes.insert(m_document->bytes.end(), bytes, bytes + size);
-    return 0;
+    return appendToDocument(m_document, data, size);
 }
 
 int FilePrinter::endDocument() {

@@ -3,6 +3,7 @@
 // for before a new document starts and when it is closed.
 #pragma once
 
+#include "open_document.h"
 #include "port_monitor.h"
 #include "spool/admin.h"
 #include "spool/spooler.h"
@@ -36,12 +37,6 @@ public:
 private:
     int currentDefinition(PrinterDefinition& definition) const;
     void waitForMonitor();
-
-    struct OpenDocument {
-        std::uint32_t jobId = 0;
-        std::string name;
-        std::vector<std::uint8_t> bytes;
-    };
 
     const SpoolStore m_store;
     const PrinterDefinition m_definition;
