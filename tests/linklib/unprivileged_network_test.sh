@@ -31,6 +31,13 @@ ip -n "$space" link set lo up
 inside() { ip netns exec "$space" "$@"; }
 as_user() { inside setpriv --reuid=65534 --regid=65534 --clear-groups --inh-caps=-all "$@"; }
 
+# The user must be able to reach the built programs; a build inside a folder
+# only its owner may enter (mktemp -d gives 0700) leaves nothing to test.
+if ! as_user test -x "$bin/tglink-demo" -a -r "$bin/libtglink.so"; then
+  echo "the user nobody cannot reach the programs in $bin"
+  exit 77
+fi
+
 # The simulator runs as the user too; its first line names its port. It is
 # started as one simple command, not through the functions, so that $! is the
 # simulator itself (ip netns exec and setpriv replace themselves with it) and
