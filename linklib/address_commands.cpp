@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The address command block: IP address, subnet mask, gateway, DHCP/BOOTP,
 // RARP and socket port, six commands each followed by one NUL byte.
 #include "commands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The set-adjustment command: two density bytes and six 16-bit positions.
 #include "commands.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Where an answer received over TCP ends. An answer is complete when its last
 // two bytes are CR LF or LF NUL; such a pair anywhere before the end means the
 // answer is malformed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The steps every exported function shares after its target is validated:
 // the answer space of the channel and the choice of channel.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The two ways a call reaches the printer. The call frame validates the
 // target, builds the command and then hands one exchange to the channel that
 // the target's connection kind names.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The printer commands the six library operations send. Every command starts
 // with ESC and ends with LF followed by one NUL byte, which is sent as well.
 // The encoders never fail: any record contents give a complete command.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The echo test that every network call makes before it connects: one ICMP
 // echo request to the printer's address through the echo module "ICMP.DLL".
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The six exported functions. Each one checks its pointers, clears the
 // system error value, validates the target, builds its command and runs one
 // exchange on the target's channel; the two reading functions then test and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The network channel: one complete exchange on its own TCP connection.
 #include "channel.h"
 #include "printer_connection.h"

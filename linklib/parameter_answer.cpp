@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Decodes the parameter answer into PrinterParam, PrinterAdjust and
 // PrinterAddress.
 #include "parameter_answer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The printer's parameter answer: 228 bytes from which the three settings
 // records are decoded.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Where each operating parameter lives in the three parameter bytes p0, p1
 // and p2. The set-parameter command and the parameter answer use the same bit
 // layout, only at different offsets.

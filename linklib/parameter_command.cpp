@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The set-parameter command: the nineteen operating parameters as bits.
 #include "commands.h"
 #include "parameter_bits.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "printer_connection.h"
 
 #include "answer_framing.h"

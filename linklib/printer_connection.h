@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // One TCP connection to a network printer, used for exactly one exchange:
 // open (echo test, connect), discard stale input, send the command, receive
 // the answer, close with the printer's agreement.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The three commands that carry no record.
 #include "commands.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Waiting for a socket with poll(), up to a fixed point in time.
 #pragma once
 

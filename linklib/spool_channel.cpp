@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Spooler channel: the command travels as one small raw document to the
 // printer installed under the target's name, and a reading exchange fetches
 // the printer's reply afterwards from the printer data value that the port

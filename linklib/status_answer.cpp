@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Decodes the status answer. The two status characters are read the way a
 // C string holding just them converts to a number: leading white space, an
 // optional sign, then digits up to the first other character; no digit is 0.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The printer's status answer: 01 02 and two ASCII characters that give the
 // status as a decimal number.
 #pragma once

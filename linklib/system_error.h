@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The system error value keeps the error number of the first failing system
 // call of a library call; later failures in the same call are dropped.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "target_validation.h"
 
 #include "spool/reply_layout.h"

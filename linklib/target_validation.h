@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Whether a PrinterTarget names a printer the library can try to reach.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // BitmapResource.h - a bitmap of the program's resources as the drawing
 // calls take it: the 40-byte header and the pixel data after it.
 #pragma once

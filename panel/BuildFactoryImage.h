@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // BuildFactoryImage.h - the printer's factory settings.
 #pragma once
 

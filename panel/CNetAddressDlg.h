@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // CNetAddressDlg.h - asks for the IP address and socket port of a network
 // printer, offering what was confirmed last time (the store "SetIP" in the
 // current directory) or the defaults 192.168.10.20 and 12000.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // CPanelApp.h - the remote panel application: start-up and end.
 //
 // Start-up sets up the Japanese texts and the dialog font and makes the

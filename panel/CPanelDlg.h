@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // CPanelDlg.h - the main window of the remote panel: a fixed-size dialog with
 // the menu, the toolbar, the five settings forms on a tab control and the
 // two-part status bar. It owns the settings images, the printer selection and

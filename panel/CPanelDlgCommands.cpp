@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The main window's command table and the commands that belong to the window
 // itself: the printer switch, exit, help and the version box.
 #include "CAboutDlg.h"

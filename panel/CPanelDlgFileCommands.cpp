@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The main window's settings file commands and test print.
 #include "CPanelDlg.h"
 #include "ProgramFolder.h"

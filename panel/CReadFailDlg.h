@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // CReadFailDlg.h - tells that the printer could not be read and offers the
 // factory settings (OK), another try (retry, also the close box) or the end
 // of the program (quit).

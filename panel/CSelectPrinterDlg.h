@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // CSelectPrinterDlg.h - the printer selection: lists the installed printers
 // of the family, lets the user choose one and works out how to reach it.
 //

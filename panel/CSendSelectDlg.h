@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // CSendSelectDlg.h - asks which settings to send to the printer.
 //
 // Choices, in the radio group's template order: 0 parameter settings, 1 fine

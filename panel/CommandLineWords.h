@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // CommandLineWords.h - the command-line words that keep the remote panel from
 // opening its window.
 //

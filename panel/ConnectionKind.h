@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // ConnectionKind.h - how the panel reaches the chosen printer, decided by the
 // description of the port the printer is attached to.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "GuestSid.h"
 
 bool IsGuestSid(std::string_view sidText) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // GuestSid.h - which account identifiers the remote panel refuses to run
 // for: the guest account (relative identifier 501) and the guests group
 // (546).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // HelpFilePath.h - where the panel's help file is.
 #pragma once
 

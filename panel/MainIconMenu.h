@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // MainIconMenu.h - the main window's menu 142 as an icon menu, with the
 // pictures of its twelve commands.
 #pragma once

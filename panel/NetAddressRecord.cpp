@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "NetAddressRecord.h"
 
 NetAddressRecord::Bytes NetAddressRecord::Encode(const NetAddress& address) {

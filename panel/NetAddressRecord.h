@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // NetAddressRecord.h - the byte layout of the network address store "SetIP".
 //
 //   offset size content

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // NetAddressStore.h - the file "SetIP" that remembers the network printer's
 // address and port from one run to the next.
 //

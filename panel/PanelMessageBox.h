@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // PanelMessageBox.h - a message box titled "リモートパネル", as every box of
 // the remote panel is.
 #pragma once

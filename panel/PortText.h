@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // PortText.h - the socket port of a network printer as the address dialog
 // holds it: decimal text of at most five characters.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // PrinterFamily.h - which installed printers belong to the printer family the
 // panel serves, and what the list shows in its second column.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // PrinterListing.h - the installed printers of the family, as the printer
 // selection lists them, and the description of a port.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // PrinterTransfers.h - the three commands that move settings between the
 // printer and the main window's settings images: send (32784), read (32823)
 // and factory (32785).

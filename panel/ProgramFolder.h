@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // ProgramFolder.h - the folder of the program file, where the file dialogs
 // start.
 #pragma once

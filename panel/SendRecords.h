@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // SendRecords.h - the records one send takes from the settings image, and
 // how they are proved against what the printer reads back.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // SettingsFile.h - reading and writing a settings file: the 220 bytes of the
 // settings image, byte for byte.
 //

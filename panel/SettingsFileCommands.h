@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // SettingsFileCommands.h - the main window's two settings file commands:
 // read settings file (32781) and write settings file (32782).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // SettingsForm.h - what a settings tab page offers the main window: showing
 // the values of an image in its controls and collecting them back.
 #pragma once

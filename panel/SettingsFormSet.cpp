@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "SettingsFormSet.h"
 
 SettingsFormSet::SettingsFormSet(const std::array<SettingsForm*, kFormCount>& forms) : m_forms(forms) {}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // SettingsFormSet.h - the five tab forms in tab order, and the exchange of a
 // settings image with them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // SettingsImage.h - the 220-byte record that holds every setting the panel
 // can show, edit, store or send.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // SettingsImageSet.h - the five copies of the settings image that the main
 // window keeps, how each command moves them, and the two change tests.
 //

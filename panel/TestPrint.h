@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // TestPrint.h - the test print command: one label with bitmap 191 printed on
 // the chosen printer through the printing device context, as the job
 // "testprint".

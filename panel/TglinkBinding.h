@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // TglinkBinding.h - the link library bound for the length of one command.
 //
 // Loads "TGLINK.dll" through the library loader (the program's own folder

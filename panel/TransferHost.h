@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // TransferHost.h - what the printer transfers need from the main window.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // TransferTarget.h - the printer a transfer talks to, in the form the link
 // library takes it, built afresh for each command from the chosen printer.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // tgpanel: the remote panel for the KVT Tagstamper T410.
 #include "CPanelApp.h"
 

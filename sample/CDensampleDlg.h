@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // CDensampleDlg.h - densample's main window: the direct-thermal print density
 // adjustment of the printer "KVT Tagstamper T4103", read when the window opens
 // and sent back with "送信" (button 1003).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // DensityTransfer.h - densample's exchange with its printer through TGLINK:
 // the start-up read of the direct-thermal print density and the send with its
 // read-back check and reset. TGLINK is loaded by the module name "TGLINK.dll"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The two answers of the printer, built byte by byte from its state.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // How an answer goes out on the connection under the delivery faults:
 // not at all, in two parts with a pause, or in two parts with a stray CR LF
 // inside the first part.

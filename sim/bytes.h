@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Byte strings as they travel between the printer and its clients.
 #pragma once
 

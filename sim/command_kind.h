@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The commands of the printer's command language and their fixed layouts.
 // Every command is ESC, a known text, fixed-size data and LF; the clients
 // follow each command with one NUL byte, which the parser takes as padding.

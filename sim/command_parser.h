@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // CommandParser: splits the byte stream from a client into commands.
 //
 // Commands are recognised by ESC and their known head and taken at their

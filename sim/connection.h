@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Connection: one client exchange on a TCP or device socket - the bytes
 // received so far (commands, or a print job), the answer parts waiting to go out, and where the
 // exchange stands.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Control lines that a test writes to the simulator while it runs:
 //   fault NAME      switch a fault on (see fault.h for the names)
 //   fault none      switch every fault off

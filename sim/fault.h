@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The ways the simulated printer can misbehave on purpose.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Listening sockets of the simulator: TCP like a network printer, and a Unix
 // socket as the device endpoint behind a spooler port. Both are
 // non-blocking and close-on-exec; failures throw std::system_error.

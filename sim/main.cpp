@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // t410-sim: a simulated printer for tests, benchmarks and demonstrations.
 #include "display_text.h"
 #include "printer_simulator.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The pages of a print job, saved as PNG files: the job is read as PWG
 // Raster (1-bit black or 8-bit grey pages), each whole page becomes
 // FOLDER/job-N-page-M.png, black on white, with the page's resolution

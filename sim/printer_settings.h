@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The settings a printer holds: the three parameter bytes, the eight fine
 // adjustments and the network address settings, in the printer's own form.
 // A default-constructed value is the factory setting (all zero, port 12000).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "printer_simulator.h"
 
 #include "answer_builder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // PrinterSimulator: what the printer does with each command, without any
 // I/O. Set commands store their values so that a parameter read shows them;
 // reset takes the stored values into use; the two read commands produce

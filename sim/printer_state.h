@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Everything the simulated printer keeps: the settings as last sent (what a
 // read answers with), the settings taken into use by the last reset, the ten
 // DIP switches and the status number.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // PWG Raster (PWG 5102.4) pages read from the bytes of a print job: the sync
 // word "RaS2", then per page a 1796-byte header (big-endian integers) and
 // its lines, each as a repeat count and runs of repeated or literal pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // SimServer: the simulator's event loop. One thread polls the TCP listener,
 // the device listener, the control input, the termination signals and every
 // open connection; each connection is one exchange: commands in, answers

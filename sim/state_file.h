@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The simulator's state file: the printer state as readable text, one
 // setting per line, "key value...". Lines starting with '#' and blank lines
 // are ignored; keys that are missing keep their factory value.

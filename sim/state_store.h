@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // StateStore: keeps the printer state in a file. Saving writes a temporary
 // file beside it and renames it over the old one, so a reader or a crash
 // sees either the old or the new state, never a mix.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // StreamIntake: tells from the first bytes of a connection whether it
 // carries commands or a print job, and keeps the job's bytes. A print job is
 // PWG Raster: it begins with the sync word "RaS2". Anything else is the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Formats every C and C++ source of the project in the house style
 # (.clang-format). With --check it changes nothing and fails when a file
 # is not formatted, naming it.

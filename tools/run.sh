@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # The main job: builds the system, starts a simulated T410 printer on this
 # machine, installs it in the print spooler stand-in twice (on a USB virtual
 # printer port and on a TCP/IP port), shows the link library reading and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # Checks the house style, then builds everything and runs the whole test
 # suite twice: once in the normal build and once more in an address and
 # undefined-behaviour sanitizer build. A Release build is compiled too (no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Counts heap allocations of this program while counting is switched on.
 // The program's malloc family wraps the C library's own allocator; under the
 // address sanitizer, which brings its own allocator, nothing is counted.

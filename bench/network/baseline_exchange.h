@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The steps of one network call written directly on sockets, as the
 // yardstick for the library: echo, connect, send, receive the answer
 // (reading calls), shut the sending side down, wait for the printer's close.

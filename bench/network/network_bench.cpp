@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // tglink-bench-network: DllGetPrinterParam and DllSetPrinterParam against the
 // printer simulator on 127.0.0.1, each alternating with the same exchange
 // written directly on sockets. Prints the median time per call of both, their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A spooler read against its floor: DllGetPrinterParam through the spooler
 // stand-in and the simulator's device endpoint, side by side with a bare
 // 100 ms sleep (the pause every spooler read makes), in one run; first on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // WindowShownReporter: ends a start-up probe the moment a top-level window
 // with the given title is first shown, after writing "shown" to stdout, so
 // the benchmark times a program's start up to its first window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The baseline: a minimal Qt Widgets program that shows one empty dialog,
 // ended when the dialog is first shown.
 #include "WindowShownReporter.h"

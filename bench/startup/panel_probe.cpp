@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The remote panel's start-up, as tgpanel runs it, ended when its main window
 // is first shown (the printer has been chosen and read by then).
 #include "CPanelApp.h"

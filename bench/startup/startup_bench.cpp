@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The remote panel's start-up against a minimal Qt dialog program: each
 // started as a process (offscreen) until its first window is shown, side by
 // side in one run. The panel chooses its only printer, a spooler printer on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 /*
  * tglink.h - the printer link library TGLINK for the KVT Tagstamper T410.
  *

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // AdjustText.h - how the fine adjustment page turns the eight PrinterAdjust
 // values into texts and back, and how it corrects a text while it is typed.
 //

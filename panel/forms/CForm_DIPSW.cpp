@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "CForm_DIPSW.h"
 
 #include "DipSwitchPicture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // CForm_DIPSW.h - the tab page "DIPSW状態表示": a picture of the printer's
 // ten DIP switches and seven lines saying what they select. Read-only: it
 // shows PrinterParam elements 0 to 9 and collects nothing.

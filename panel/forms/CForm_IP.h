@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // CForm_IP.h - the tab page "IPアドレス設定": the printer's own network
 // settings (PrinterAddress): DHCP/BOOTP and RARP, IP address, subnet mask,
 // gateway and the socket port.

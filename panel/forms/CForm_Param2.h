@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // CForm_Param2.h - the tab page "パラメータ設定2": nine operating parameters,
 // one radio group each (PrinterParam elements 15 and 17 to 24). The three
 // return-time buttons (element 15) are enabled exactly while element 21,

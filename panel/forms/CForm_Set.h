@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // CForm_Set.h - the tab page "微調整設定  ": the eight fine adjustments of
 // PrinterAdjust, each as an edit with up-down arrows and, for the six
 // position corrections, a direction box. The texts are corrected while they

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // DipSwitchBitmaps.h - the three pictures of the DIP switch page, drawn by
 // this code (it is their source; change them here):
 //

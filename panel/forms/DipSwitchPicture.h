@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // DipSwitchPicture.h - draws the switch block: the background with a lever
 // in each slot whose switch is ON or OFF; an unrecognised state leaves the
 // slot empty.

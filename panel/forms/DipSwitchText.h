@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // DipSwitchText.h - the seven lines that say what the printer's DIP switches
 // select, as the DIP switch page shows them.
 #pragma once

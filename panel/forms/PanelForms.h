@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // PanelForms.h - the five settings forms of the main window, in tab order,
 // made once and kept as long as the window:
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // PrinterPortRange.h - the socket ports the printer can be set to listen on.
 #pragma once
 

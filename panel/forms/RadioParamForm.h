@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // RadioParamForm.h - a parameter page: one radio group per operating
 // parameter, the value of a parameter being the index of the selected
 // button in template order, -1 when none is selected.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Template 205: eight rows of fine adjustments, 21 dialog units apart. Each
 // row: its label, for the position rows a direction box, the edit, the
 // edit's up-down arrows and the unit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Template 207: the picture of the DIP switch block and the text box that
 // says what the switches select.
 #include "FormResource.h"

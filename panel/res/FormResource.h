@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // FormResource.h - numeric identifiers of the settings forms' dialog
 // templates, controls and bitmaps. Control identifiers repeat between pages
 // with different meanings; they are unique within one page only.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // FormTemplateParts.h - the pieces the settings forms' templates are made of:
 // the page frame shared by all five and the kinds of control they repeat.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // FormTemplates.h - dialog templates of the five settings forms.
 #pragma once
 

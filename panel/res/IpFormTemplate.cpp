@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Template 206: the printer's own network settings.
 #include "FormResource.h"
 #include "FormTemplateParts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // MainWindowMessages.h - the texts of the main window: its status bar, the
 // questions of the printer switch and the exit command, the help command's
 // message and the refusal of a guest account.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // MainWindowResource.h - numeric identifiers of the main window's resources:
 // its dialog template and tab control, menu and accelerator table, toolbar
 // and status bar, bitmaps, icon, the version box and the command ids.

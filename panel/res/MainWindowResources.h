@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // MainWindowResources.h - the main window's resources: dialog templates 102
 // (main window) and 100 (version box), menu 142, accelerator table 142, the
 // string table, bitmaps 150 and 196 and icon 198.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // PanelMessages.h - the remote panel's message texts and their box title.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // PanelTemplates.h - the remote panel's dialog templates.
 #pragma once
 

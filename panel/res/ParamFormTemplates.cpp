@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Templates 101 and 219: the operating parameters, one radio group per
 // parameter. The buttons of a group stand in template order, which gives
 // their values; in some groups that is not the order on screen.

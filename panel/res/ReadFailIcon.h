@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // ReadFailIcon.h - icon 220: a printer with a red mark, shown when the
 // printer could not be read.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // TransferMessages.h - the message texts of the transfers with the printer.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // TransferTemplates.h - dialog templates of the transfers with the printer.
 #pragma once
 

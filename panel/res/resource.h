@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // resource.h - numeric identifiers of the remote panel's dialog templates and
 // controls.
 #pragma once

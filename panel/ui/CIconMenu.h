@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // CIconMenu.h - the main window's menu with pictures: every drop-down item is
 // measured and painted by this component (picture column, raised and sunken
 // frames, embossed pictures of grayed items, lined-up accelerators), and a

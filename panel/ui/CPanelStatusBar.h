@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // CPanelStatusBar.h - the main window's status bar: two parts, the printer's
 // name and its connection.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // CPanelToolBar.h - the main window's toolbar: seven command buttons with
 // pictures from bitmap 150, in groups between separators, and tool tips from
 // the string resources of the buttons' ids.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // IconMenuColors.h - the colours an icon menu draws with, taken from the
 // desktop's palette where the system colours of menus and 3-D elements were.
 #pragma once

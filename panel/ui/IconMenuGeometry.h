@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // IconMenuGeometry.h - where the parts of an icon menu item lie: its size, the
 // picture column with its frames, the highlight, the check mark box and the
 // text, all from the item's rectangle. Pure arithmetic.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // IconMenuItem.h - the record an icon menu keeps for each of its items.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // IconMenuPainter.h - draws one drop-down item of an icon menu in the raised
 // and sunken 3-D style: highlight, picture column, check mark or radio dot,
 // label and right-aligned accelerator, or a separator's etched line. Every

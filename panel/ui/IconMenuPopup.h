@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // IconMenuPopup.h - the widget of one drop-down menu of a CIconMenu. It shows
 // its items as the CIconMenu's records say (text with lined-up accelerator,
 // picture), measured and painted by the icon menu style, and answers typed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // IconMenuStyle.h - the style of an icon menu's drop-down widget: it measures
 // and paints the items (IconMenuGeometry, IconMenuPainter) from what the
 // widget puts in each item's style option, draws the menu's raised frame and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // MenuPicture.h - the pictures of icon menu items: a 16-colour bitmap in the
 // colours of the desktop, its light grey ground transparent, and the embossed
 // form a grayed item shows.

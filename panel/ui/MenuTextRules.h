@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // MenuTextRules.h - the text rules of icon menus: accelerator texts lined up
 // by lengthening the labels with blanks, and the item a typed letter chooses.
 // Pure: widths come from the caller.

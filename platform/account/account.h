@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // account.h - the account stand-in: the text form of the security
 // identifier of the user a program runs as, the way the system's account
 // lookup and identifier conversion give it.

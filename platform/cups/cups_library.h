@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // cups_library.h - the libcups calls the programs make, bound at run time.
 //
 // libcups pulls in the TLS, Kerberos and service discovery libraries, whose

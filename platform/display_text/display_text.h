@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Text that came from files, names or other programs, made safe to show on
 // a terminal or write to a log: nothing in it can break a line, steer the
 // terminal or reorder what is shown around it.

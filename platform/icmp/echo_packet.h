@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // ICMP echo packets: building a request and recognising the packet that
 // answers it, among everything a raw ICMP socket receives or among what an
 // unprivileged echo socket (SOCK_DGRAM, IPPROTO_ICMP) hands over.

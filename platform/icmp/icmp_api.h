@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 /*
  * icmp_api.h - the entry points of the ICMP echo module, shaped like the
  * system ICMP library of Windows: open a handle, send one echo request and

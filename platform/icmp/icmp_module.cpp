@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The ICMP echo module: one ICMP socket per handle, one echo request per
 // call, its reply picked out of what the socket receives until the timeout.
 //

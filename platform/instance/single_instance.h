@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // single_instance.h - the single-instance stand-in: at most one copy of a
 // program runs per user and program name, and a later copy asks the running
 // one to bring its main window forward, then ends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "library_loader.h"
 
 #include "module_file_name.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Loading shared libraries the way a Windows program loads its modules:
 // LoadLibraryA by module name, GetProcAddress by export name, FreeLibrary.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The Linux file that stands for a Windows module name, and where an
 // installed copy of the system keeps it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The running program's own file, as the module file name of the program
 // (GetModuleFileName with no module) gives it.
 #pragma once

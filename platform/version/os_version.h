@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // os_version.h - the version stand-in.
 //
 // The programs ask which platform family and version they run on in the

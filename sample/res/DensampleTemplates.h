@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // DensampleTemplates.h - densample's dialog templates.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // DensampleTexts.h - densample's name, messages and menu entry.
 #pragma once
 

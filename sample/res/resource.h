@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // resource.h - numeric identifiers of densample's dialog templates, controls
 // and icon.
 #pragma once

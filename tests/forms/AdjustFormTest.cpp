@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The fine adjustment page as the user and the main window use it: showing
 // and collecting, corrections while typing, the up-down arrows.
 #include "CForm_Set.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The fine adjustment page's rules: stored values to direction, text and
 // up-down position; texts back to values; the correction while typing.
 #include "AdjustText.h"

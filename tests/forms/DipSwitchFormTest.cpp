@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The DIP switch page: the levers drawn at their slots inside the picture
 // frame, the text box, the three bitmaps, and nothing collected.
 #include "CForm_DIPSW.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The seven DIP switch lines: every state of each switch or pair, unknown
 // states, exact spacing and CR LF.
 #include "DipSwitchText.h"

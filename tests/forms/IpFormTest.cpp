@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The network settings page: the port check the main window asks for, what
 // a refusal leaves in the image, addresses and radio choices.
 #include "CForm_IP.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The five forms as the main window holds them: placed and shown as tab
 // pages, exchanging an image in tab order.
 #include "BuildFactoryImage.h"

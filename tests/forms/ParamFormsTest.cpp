@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The two parameter pages: button indices in template order (also where the
 // screen order differs), values outside a group, the elements each page
 // owns, and the return-time buttons following element 21.

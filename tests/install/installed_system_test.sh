@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # The installed system: installs the build into a temporary DESTDIR with
 # prefix /usr and checks what lands where; builds a small C program against
 # the installed link library through pkg-config and through

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 /*
  * A program of someone else's that uses the installed link library: built
  * with pkg-config (or find_package(tglink)) and linked against libtglink,

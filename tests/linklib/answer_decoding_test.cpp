@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Decoding the parameter and status answers, and where a TCP answer ends.
 #include "answer_framing.h"
 #include "byte_text.h"

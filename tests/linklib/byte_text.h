@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Byte strings written in tests as text ("1B 4B" or escaped C strings), and
 // printed as hex when an expectation fails.
 #pragma once

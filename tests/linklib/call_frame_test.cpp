@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The call frame of the six functions: pointer checks, the system error
 // value, target validation and what the records hold afterwards. None of
 // these calls reaches a printer: they stop at validation, or at a refused

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Byte-exact checks of the six commands.
 #include "byte_text.h"
 #include "commands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Runs a shell command and gives its exit status and standard output.
 // Used only for commands that end by themselves within bounded time.
 #pragma once

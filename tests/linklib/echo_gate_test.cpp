@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A printer whose address does not answer echo requests is never connected
 // to, even when its TCP port would accept. Shown twice: with an echo module
 // that never gets a reply placed beside the calling program (found before

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The echo module as the library uses it: loaded by the name "ICMP.DLL",
 // one echo request to a loopback address.
 #include "icmp_api.h"

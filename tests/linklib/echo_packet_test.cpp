@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Echo requests and the recognition of their replies among all ICMP traffic.
 #include "echo_packet.h"
 

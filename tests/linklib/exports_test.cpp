@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The shared library exports the six functions and nothing else.
 #include "command_output.h"
 #include "program_folder.h"

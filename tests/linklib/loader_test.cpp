@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The library loader: Windows module names to Linux files, binding by name.
 // (That the program's own folder is searched first is shown by the silent
 // echo module test, which puts a module there.)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The six functions against a printer on the network: the printer simulator
 // on 127.0.0.1 with its deliberate faults, and a scripted peer for answers
 // the simulator never gives.

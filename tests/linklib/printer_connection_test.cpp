@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The steps of one network exchange, driven one by one where the order of
 // events matters: bytes the printer sent before the command are dropped
 // before the command goes out, and do not become the answer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The folder of the running test program (build/bin), where the library,
 // the echo module and the helper programs are built.
 #pragma once

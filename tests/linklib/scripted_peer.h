@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A one-connection TCP peer on 127.0.0.1 with fixed bytes, for exchanges the
 // printer simulator does not produce. It accepts one client, optionally sends
 // bytes before any command, reads the command, sends the reply in one piece,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // An echo module whose printer never answers: every echo request times out.
 // Tests put it beside a program so that it is found before the real one.
 #include "icmp_api.h"

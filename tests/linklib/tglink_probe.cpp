@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // tglink-probe: makes one network call of the link library against a TCP
 // listener of its own on 127.0.0.1, in whatever network namespace it runs,
 // and prints what happened:

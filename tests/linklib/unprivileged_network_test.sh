@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: Apache-2.0
 # An ordinary user (nobody, without capabilities) uses a network printer: in
 # a network namespace of its own, with only the loopback device, the
 # simulated printer is read, changed and read back over TCP through the echo

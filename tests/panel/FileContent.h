@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Whole-file reads and writes for the tests, and the immutable flag, which
 // makes a file or folder refuse changes even to a user whom permissions do
 // not stop (root).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The help file beside the program, else where an installed copy keeps it.
 #include "HelpFilePath.h"
 #include "temporary_directory.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The main window run by the application object against the simulated
 // printer and the real link library: start-up over the spooler and the
 // network, the enabling rules, the command table, the exit questions, the

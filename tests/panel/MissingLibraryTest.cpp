@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The transfers when the link library cannot be found: this program is built
 // into a folder of its own, without libtglink.so beside it.
 #include "CSelectPrinterDlg.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The network address dialog driven through the modal seam: what it offers
 // at opening, the port rules at OK, and what reaches the store "SetIP".
 #include "CNetAddressDlg.h"

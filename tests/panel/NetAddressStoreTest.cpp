@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The network address store: its bytes, the port text rules and the file.
 #include "FileContent.h"
 #include "NetAddressRecord.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Runs the panel's dialog tests inside an offscreen application with the
 // program's dialog templates registered.
 #include "PanelTemplates.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Which printers the panel lists and how it reaches them.
 #include "ConnectionKind.h"
 #include "PrinterFamily.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The send, read and factory commands against the simulated printer and the
 // real link library, over the network and through the spooler (the
 // simulator's device endpoint behind a USB port).

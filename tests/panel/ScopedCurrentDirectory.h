@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Makes a directory the process's current directory while the object lives.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The printer selection driven through the seams, over printers made with the
 // real tgspool in a spool root of the test's own.
 #include "CNetAddressDlg.h"

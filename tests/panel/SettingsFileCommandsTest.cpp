@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The read and write settings file commands driven through the seams: the
 // dialogs they show, the questions and messages, and how the image copies
 // move (or do not).

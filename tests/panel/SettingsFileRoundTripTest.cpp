@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A settings file round trip with the simulated printer: the settings read
 // from the printer are saved, changed, and loaded back byte for byte.
 #include "CSelectPrinterDlg.h"

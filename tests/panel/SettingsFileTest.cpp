@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Settings files: the 220 bytes written and read byte for byte, the files
 // that are refused, and that a refused or failed write leaves the old file.
 #include "FileContent.h"

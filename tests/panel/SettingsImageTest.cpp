@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The settings image: byte layout, factory settings, the change tests and how
 // the five copies move.
 #include "BuildFactoryImage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The start-up's pure rules: the command-line words that keep the window
 // closed, and the account identifiers refused as guests.
 #include "CommandLineWords.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: Apache-2.0
 # The test label (bitmap 191): the generator draws the same bytes again as
 # the label built into the program, and the label has the layout the test
 # print relies on.

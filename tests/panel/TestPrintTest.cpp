@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The test print through the spooler stand-in to the simulated printer: the
 // label it saves as a page, at 305 dpi dot for dot and doubled otherwise, and
 // the ends that print nothing; also through a private cupsd, whose queues the

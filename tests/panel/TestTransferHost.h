@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A main window stand-in for the printer transfers: records what the
 // transfers ask of it.
 #pragma once

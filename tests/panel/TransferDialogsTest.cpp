@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The send choice dialog and the read failure dialog.
 #include "CReadFailDlg.h"
 #include "CSelectPrinterDlg.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The file and help menus of the main window's menu as an icon menu in a
 // window of its own, with the pictures the main window gives them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The icon menu's geometry and text rules, without any menu widget.
 #include "IconMenuGeometry.h"
 #include "MenuTextRules.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The main window's file and help menus as icon menus, painted offscreen and
 // measured from the pictures.
 #include "IconMenuColors.h"

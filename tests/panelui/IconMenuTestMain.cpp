@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Runs the icon menu's tests in an offscreen application set up as the
 // remote panel sets itself up, with the menu pictures in its resources.
 #include "MenuBitmaps.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The account stand-in: the guest account reads as the guest, nobody else
 // ever does.
 #include "account.h"

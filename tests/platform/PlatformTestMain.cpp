@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Runs the platform stand-in tests inside an offscreen application.
 #include <QApplication>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The single-instance stand-in: one running copy per program file name; a
 // later copy asks it to raise its window and ends.
 #include "single_instance.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Text from files and names shown on a terminal: nothing that steers the
 // terminal or the reading order gets through, everything else is kept.
 #include "display_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // instance-probe: a program that takes part in the single-instance rule under
 // its own file name, for the tests. Prints "first NAME" when it is the running
 // copy, then "raised" and ends when a later copy asks it to raise its window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The device context calls over the spooler stand-in: which printers give a
 // device context, the page size at the printer's resolution, the document as
 // a spool job, and the PWG Raster the port receives.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Drawing bitmaps onto a page: orientation, stretching, clipping, black and
 // white, and the bitmaps and rectangles that are refused.
 #include "page_raster.h"

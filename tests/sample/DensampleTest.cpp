@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // densample against the simulated printer on a spooler port (the simulator's
 // device endpoint), with the real libtglink.so loaded from beside the test.
 // What reached the printer is read from the simulator's state file after it

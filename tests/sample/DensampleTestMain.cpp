@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Runs densample's tests inside an offscreen application set up as the
 // program sets itself up, with its dialog templates registered.
 #include "DensampleTemplates.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // densample where TGLINK cannot be loaded: this test program lies in a folder
 // without libtglink.so.
 #include "DensampleTexts.h"

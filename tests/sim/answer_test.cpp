@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The printer's two answers and how the delivery faults cut them up.
 #include "answer_builder.h"
 #include "answer_shaper.h"

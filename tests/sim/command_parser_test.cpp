@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Splitting the byte stream into commands by head and fixed length.
 #include "command_parser.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Control lines: each gets "ok" or "error: ..." and changes only what it names.
 #include "control_line.h"
 

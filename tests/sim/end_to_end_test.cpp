@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The simulator program over real sockets: 127.0.0.1 TCP and the device
 // endpoint, started and stopped by each test.
 #include "open_descriptor_count.h"

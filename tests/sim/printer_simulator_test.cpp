@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What the simulated printer does with each command: set commands are seen
 // by the next parameter read, reset takes them into use, faults change the
 // answers.

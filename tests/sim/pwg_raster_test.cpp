@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Reading PWG Raster pages: headers, line repeats, repeated and literal runs,
 // and the damaged jobs that are refused before any page memory is taken.
 #include "pwg_raster.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A bare client for end-to-end checks of the simulator: connects, sends
 // bytes, and receives with bounded waits. Failures throw std::runtime_error.
 #pragma once

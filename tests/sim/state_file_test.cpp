@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The state file: readable text that survives a round trip, refuses bad
 // lines with their number, and is replaced atomically.
 #include "state_file.h"

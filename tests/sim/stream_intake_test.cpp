@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Telling a print job from commands by the first bytes of a connection.
 #include "stream_intake.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The library's spooler channel through CUPS: a private cupsd with queues on
 // the tg410 backend, the printer simulator's device endpoint behind them, and
 // the real library, tgspool-read and the spooler calls in front.

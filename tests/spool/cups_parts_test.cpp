@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The parts of the CUPS backend that need no cupsd: the names the programs
 // see for the queues, the per-job reply files the tg410 backend leaves for
 // the job's user, and the tg410 backend's refusal of a device URI that names

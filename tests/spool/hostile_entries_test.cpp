@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Files that someone with write access to the spool root put in place of
 // entries: named pipes, a directory, a huge sparse file, an oversized record
 // of many keys, a symbolic link. Each is refused at once with an error that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The library's spooler channel, through the exported functions, the real
 // spooler stand-in with tgspool-made printers, and the printer simulator's
 // device endpoint.

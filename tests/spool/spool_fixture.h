@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A temporary spool root per test, the real tgspool program to fill it, and
 // the call trace of the spooler stand-in to see which calls a client made.
 #pragma once

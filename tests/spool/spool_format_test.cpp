@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The spool stand-in's pure parts: file naming, the record file layout, port
 // targets, the published reply layout and which printers an enumeration picks.
 #include "device_open_failure.h"

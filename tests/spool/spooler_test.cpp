@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The spooler stand-in through its own calls: printers and ports made with
 // the real tgspool, documents delivered by the port monitor to the printer
 // simulator's device endpoint or to a file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The administration tool: its refusals, and names that must never become
 // paths outside the spool root.
 #include "spool/spooler.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A TCP listener on 127.0.0.1 at a port the system chooses, for tests that
 // play the printer's side of a connection.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Counts the file descriptors the test process has open, for checks that a
 // call leaves no socket or file behind.
 #pragma once

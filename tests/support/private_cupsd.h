@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // PrivateCupsd: a cupsd of the test's own, in a temporary folder (its
 // configuration, spool, state, cache, logs, the tg410 backend and the reply
 // folder), listening on a Unix socket there, with browsing and the web

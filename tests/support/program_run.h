@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Runs a program of the build (beside the running test program) to its end,
 // with a bounded wait, and collects its exit status and output.
 #pragma once

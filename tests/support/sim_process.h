@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // SimProcess: runs the printer simulator t410-sim for one test.
 //
 // The simulator is started from the folder of the running test program

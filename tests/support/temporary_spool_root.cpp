@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "temporary_spool_root.h"
 
 #include "program_run.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A spool root of its own: TGSPOOL_ROOT names it while the object lives (the
 // earlier value comes back afterwards), and the real administration tool
 // tgspool, found beside the running program, fills it with ports and

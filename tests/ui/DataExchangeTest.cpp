@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Radio groups in template order, integer, text and drop-down exchange.
 #include "SampleTemplates.h"
 #include "ui/DataExchange.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Dialog units to pixels, the dialog font, and the window a template builds:
 // places, styles, tab order and buddies.
 #include "SampleTemplates.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The file dialog: filters, default extension and the scripted seam.
 #include "ModalDriver.h"
 #include "ui/FileDialog.h"

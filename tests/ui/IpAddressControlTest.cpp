@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The four-field address control: octets in and out, empty fields, range and
 // typing.
 #include "ui/IpAddressControl.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The pieces of a main window: menu bar from a template, accelerators taken
 // before the controls, close box, command routing, toolbar, status bar, tabs,
 // image lists and the help window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Message boxes: button sets and texts, the scripted seam and the real box.
 #include "ModalDriver.h"
 #include "ui/MessageBox.h"

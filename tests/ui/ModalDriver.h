@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // Acts on the next window that runs modally, from inside its event loop, for
 // tests of the real (unscripted) dialogs and boxes. Bounded: when no modal

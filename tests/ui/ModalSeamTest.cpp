@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Modal dialogs driven through the seam, the dialog keys and ending the
 // process at once.
 #include "ModalDriver.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Text to number conversions shared by the dialogs.
 #include "ui/NumberText.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Pictures of dialogs drawn offscreen, and the application set-up.
 #include "SampleTemplates.h"
 #include "ui/ApplicationSetup.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The up-down control with its buddy edit: range, no wrap, buddy text, arrow
 // keys.
 #include "ui/UpDownControl.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Runs the dialog framework tests inside one application object on the
 // offscreen platform.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // FormShots.h - pictures of the five settings forms.
 #pragma once
 

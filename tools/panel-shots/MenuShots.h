@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // MenuShots.h - pictures of the main window's drop-down menus as the icon
 // menu paints them.
 #pragma once

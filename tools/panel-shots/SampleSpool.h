@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // SampleSpool: a temporary spool root with a few sample printers, made with
 // the administration tool tgspool beside this program. TGSPOOL_ROOT names it
 // while the object lives; it is removed afterwards.

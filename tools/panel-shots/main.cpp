@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // panel-shots FOLDER: renders each dialog of the remote panel into
 // FOLDER/<template id>-<name>.png, offscreen, as the dialog shows itself
 // after its own opening code ran with sample printers and a sample address

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // panel-tour FOLDER: runs the remote panel as a user starts it, offscreen,
 // with the printers of the spool root (TGSPOOL_ROOT) and the address store of
 // the current folder. In the printer selection it takes a printer on a USB

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 /*
  * tglink-demo - how a C program uses the printer link library.
  *

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Carries out one parsed tgspool command on the spool root.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // tgspool: installs, lists and removes the spooler's printers and ports.
 #include "command_line.h"
 #include "command_runner.h"

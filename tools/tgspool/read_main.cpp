@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // tgspool-read: reads an installed printer through the spooler path of the
 // link library, to check an installation:
 //

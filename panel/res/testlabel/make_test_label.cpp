@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // make-test-label: draws the test label, bitmap 191 of the remote panel, and
 // writes it as a 24-bit bottom-up BMP file.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A device context for a spooler printer: the printer handle, its
 // resolution, and the document and page being made.
 #pragma once

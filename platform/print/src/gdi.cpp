@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The device context calls: each checks its arguments, works through the
 // device context and leaves its errno value on failure.
 #include "print/gdi.h"

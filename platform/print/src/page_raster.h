@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // One page as the printer prints it: black and white dots, one bit each,
 // rows from the top, packed most significant bit first, black 1 (the PWG
 // Raster "black_1" layout). Pure: no printer and no files.

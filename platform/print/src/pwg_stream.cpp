@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "pwg_stream.h"
 
 #include "cups_library.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A document in PWG Raster, written page by page to a sink as it is made:
 // the sync word when the stream opens, then each page's header and its
 // compressed lines. Pages are black_1 at the page's resolution, on the label

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The spooler calls on CUPS: printers are the queues (see cups_queue.h),
 // documents are raw jobs titled with the document name, and the value
 // "GetDevRes,<printer name>," is the reply that the tg410 backend left for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // CUPS queues as the programs see them: a Windows printer name may hold
 // blanks and a CUPS queue name may not, so a queue shows under its
 // description (printer-info) when that is set and names no other queue, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "cups_server.h"
 
 #include "cups_library.h"

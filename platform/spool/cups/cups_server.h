@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The CUPS server's side of the spooler calls, over IPP to the server that
 // libcups picks (CUPS_SERVER, ~/.cups/client.conf, else the local one).
 // Calls return 0 or an errno value: ENOENT for an unknown queue or job,

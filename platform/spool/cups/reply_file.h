@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The printer's replies that the tg410 CUPS backend leaves for the client
 // that sent the job: one file per job, "job-<id>", in the reply folder
 // (TG410_REPLY_DIR, else /run/tg410; the backend must see the same value as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Installing and removing ports and printers in the spool root.
 #include "spool/admin.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // One line per spooler call, appended to the file that TGSPOOL_TRACE names
 // (nothing happens without it): "call<TAB>printer<TAB>detail<TAB>result".
 // Names are escaped (%XX for control bytes, '%' and tabs), so a line stays

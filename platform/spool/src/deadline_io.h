@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Reading and writing a non-blocking descriptor with a deadline, so that a
 // printer that stops answering can hold the port monitor only so long.
 // Calls return 0 or an errno value (ETIMEDOUT when the deadline passed).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A printer device such as /dev/usb/lp0: write the document, then read the
 // reply from the same device until the reply deadline. Input left over from
 // an earlier exchange is drained first, so a late reply is never taken for

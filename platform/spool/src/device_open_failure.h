@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What the spooler says when a printer device such as /dev/usb/lp0 cannot
 // be opened: the device, the system's reason, and what the user can do.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Delivering one document to a port's target, and collecting the printer's
 // reply when the document asks for one. One function per kind of target.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The layout of every file under the spool root: a header line, then named
 // fields, each as "<key> <length>\n<bytes>\n". The length prefix lets a value
 // hold any bytes (newlines, NULs, control characters) and lets a damaged file

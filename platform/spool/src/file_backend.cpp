@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The file-backed spooler: printers and ports under the spool root.
 #include "printer.h"
 #include "spool_store.h"

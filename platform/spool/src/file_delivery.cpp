@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A "FILE:" port: the document is appended to the target file. The file is
 // opened without blocking, so a named pipe that nobody reads, or a device
 // that stalls, fails the delivery or runs into the write deadline instead of

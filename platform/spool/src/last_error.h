@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The errno value a failing spooler call leaves for its caller's thread.
 #pragma once
 

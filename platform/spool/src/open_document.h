@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // A document being written to a printer, held whole until it ends: the job
 // it became and its bytes so far. Both spooler backends keep one per open
 // printer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The port monitor of one ended document: it delivers the document to the
 // port's target and, for a reading document, publishes the printer's reply
 // as the value "GetDevRes," + printer name + ",". The job then leaves the

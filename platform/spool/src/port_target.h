@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Where a port's documents go, parsed from the port's target text:
 // "device:PATH", "tcp:HOST:PORT", "unix:PATH" or "file:PATH".
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // An open printer of the file-backed spooler. It holds the document being
 // written and the port monitor of the last ended document, which it waits
 // for before a new document starts and when it is closed.

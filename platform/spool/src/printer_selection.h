@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Which installed printers an enumeration returns, and the level-4 and
 // level-2 views of a printer.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The documents whose printer reply the port monitor publishes, and the
 // layout of the published value.
 #pragma once

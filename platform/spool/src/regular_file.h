@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Opening the files under the spool root. Anyone who can write there could
 // put a named pipe, a device, a directory or a huge sparse file in an
 // entry's place: each file is opened without blocking, refused unless the

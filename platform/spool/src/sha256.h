@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // SHA-256 of a byte string (by nettle), as 64 lower-case hex digits. The spool root
 // names its files by it, so that no printer or port name becomes a path.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Raw TCP and Unix stream sockets: connect, write the document, shut down
 // the sending side, then read the reply (or wait for the peer to close)
 // until the peer closes or the deadline passes.

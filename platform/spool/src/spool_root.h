@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The spool root directory and its four folders of entries. Entry keys are
 // made by the store (hex digests and job numbers), never taken from a name,
 // so every access stays inside the root. Every write lands whole or not at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Ports, printers, queued jobs and printer data values, kept under one spool
 // root. A name is found by the digest of the name; the real name inside the
 // file must match, so the store never serves one name's entry for another.

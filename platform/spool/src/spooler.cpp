@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The spooler calls: each checks its arguments, works through the store or
 // the open printer, records its errno value on failure and traces itself.
 #include "spool/spooler.h"

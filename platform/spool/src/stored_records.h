@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // What each file under the spool root holds, as field records: ports,
 // printers, queued jobs and printer data values. Decoding refuses a record
 // with a missing or out-of-range field.

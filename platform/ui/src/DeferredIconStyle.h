@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // DeferredIconStyle: the application's style. It passes everything to the
 // platform's own style, except that the pictures of the extension buttons of
 // menu bars and toolbars (the buttons they show only when they are too

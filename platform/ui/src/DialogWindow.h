@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // The window of a Dialog: a QDialog built from the dialog's template, holding
 // its controls in template order and passing their notifications, the dialog

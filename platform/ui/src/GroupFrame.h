@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // A group box drawn as the dialog manager draws one: an etched rectangle whose
 // top line runs through the middle of the title, the title on the dialog's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // The tab row of a tab control spaced as the dialog manager spaces it: 6
 // pixels on each side of a tab's picture and title instead of the desktop

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #include "ui/UpDownControl.h"
 
 #include "ui/NumberText.h"

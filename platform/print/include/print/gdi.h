@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The printing device context as the programs see it: a device context for a
 // printer of the print spooler, one document of pages, and device-independent
 // bitmaps drawn onto a page.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The device URIs of the tg410 backend:
 //   tg410:/dev/usb/lp0          a printer device (read back for replies)
 //   tg410:/run/t410-sim.sock    a Unix stream socket such as the simulator's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // tg410: the CUPS backend of the T410 (the port monitor's job on CUPS). It
 // delivers each job to the printer named by the device URI (see
 // device_uri.h) and, for the reading documents "Tgq4mon_DllGetStatus" and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // Installing and removing printers and ports of the print spooler, as an
 // administrator does when installing a printer driver. Used by the tool
 // `tgspool`; the programs never call this. Errors as in spooler.h.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The printer attribute word of the spooler's printer information, with the
 // values the Windows spooler uses.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // How a printer's reply travels from the port monitor to the link library:
 // after a reading document the port monitor publishes the reply as the
 // printer data value "GetDevRes," + printer name + ",", and the library

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 // The print spooler as the programs see it: printers and ports that an
 // administrator installed (with the tool `tgspool`), raw documents that the
 // port monitor delivers to a printer's port, and the printer data values the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // Accelerator tables kept as data: keys that run commands, translated before
 // any other handling of a key (a dialog's PreTranslateMessage calls

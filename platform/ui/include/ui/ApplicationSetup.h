@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // Start-up of a program's user interface: Japanese texts in the toolkit's own
 // dialogs (its qtbase_ja translation), the program's dialog font as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // Data exchange between a dialog's members and its controls, run by
 // Dialog::UpdateData through the dialog's DoDataExchange.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // The dialog base class. A Dialog object holds the program's members and
 // outlives its window: DoModal builds the window from the template, runs

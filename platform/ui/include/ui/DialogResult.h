@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // Result codes of dialogs and message boxes, with the values programs and
 // their callers compare against.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // Dialog templates kept as data: a dialog's caption, size and font, and per
 // control its kind, numeric id, text, rectangle and styles. Positions and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // Conversion of dialog units to pixels as the dialog manager does it: the
 // horizontal base unit is the average width of the letters A-Z and a-z of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // The standard file dialog for opening or saving one file. Goes through the
 // file-dialog seam: under a UiScript the scripted choice is made and no

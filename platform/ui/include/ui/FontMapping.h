@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // Dialog fonts: the faces the templates name mapped to fonts installed here,
 // and the base units a font gives for dialog-unit conversion.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // The help window: an HTML help file shown in a window of the program (a text
 // browser: it works offline, on every desktop and under tests), with no owner

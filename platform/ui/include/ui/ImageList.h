@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // An image list: a strip of equally wide images side by side in one bitmap,
 // cut into its images, with one colour of the strip made transparent (the

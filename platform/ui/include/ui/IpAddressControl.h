@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // The four-field dotted-quad address input. Each field takes 0 to 255 (a
 // larger number is corrected to 255); an empty field reads as 0. Typing a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // A window's menu bar built from a menu template (MenuTemplate.h). Choosing an
 // item sends its command id to the dialog (Dialog::SendCommand). Items are

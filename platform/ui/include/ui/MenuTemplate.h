@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // Menu templates kept as data, like dialog templates: a menu bar of popups,
 // each holding items with a command id and a text, separators and further

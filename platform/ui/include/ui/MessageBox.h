@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // Message boxes with the given title, text and icon and Japanese button texts.
 // Styles and results carry the values programs compare against:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // What a control tells its dialog (Dialog::OnNotify).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // Conversions between text and numbers that dialogs use, free of locale,
 // overflow and out-of-bounds reads.

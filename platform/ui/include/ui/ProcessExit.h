@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // Ending the process at once, without closing windows in order or asking
 // anything. Goes through the process-exit seam: under a UiScript the status is

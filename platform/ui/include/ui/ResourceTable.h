@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // A program's resources of one kind, found by their numeric id as resources
 // are. Each kind has a table of its own, so menu 142 and accelerator table 142,

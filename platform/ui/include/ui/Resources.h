@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // The resource kinds besides dialog templates (TemplateRegistry.h): strings,
 // bitmaps and icons. Bitmaps and icons are kept as XPM images (text that the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // A status bar control: a row of text parts along the bottom of its parent,
 // divided by the right edges of the parts (SetParts), the last edge -1 for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // The tab control of a dialog template (ControlKind::TabControl) used as the
 // platform's tab control: tabs with a title and a picture from an image list,

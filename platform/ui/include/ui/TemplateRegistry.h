@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // The program's dialog templates, found by their numeric id as resources are.
 // A program registers its tables once at start-up (before the first dialog is

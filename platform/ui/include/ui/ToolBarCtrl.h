@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // A toolbar control filled from a button table, with the button pictures cut
 // from one bitmap strip (ImageList.h) and tool tips asked for per button when

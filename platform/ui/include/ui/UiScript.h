@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // Scripting of the user-interface seams for tests. While a UiScript exists,
 // message boxes, modal dialogs, file dialogs and ExitProcess never block or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // Up-down (spin) arrows with a buddy edit. Each arrow step moves the position
 // by one towards the upper or the lower end of the range and stops there (no

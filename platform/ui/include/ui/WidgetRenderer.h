@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: Apache-2.0
 #pragma once
 // Pictures of widgets drawn offscreen (QWidget::grab), for tests and for
 // snapshots of dialogs. Works for widgets that were never shown.
