@@ -15,6 +15,10 @@ packages=(
   iproute2 nftables
   xvfb xauth imagemagick
   desktop-file-utils
+  lintian
+  appstream
+  man-db
+  groff-base
   clang-format
 )
 

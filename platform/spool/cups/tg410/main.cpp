@@ -12,12 +12,14 @@
 #include "device_uri.h"
 #include "document_delivery.h"
 #include "port_monitor.h"
+#include "program_version.h"
 #include "reading_document.h"
 #include "reply_file.h"
 
 #include <cups/backend.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sysexits.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -58,9 +60,21 @@ int main(int argc, char** argv) {
         std::puts("direct tg410 \"Unknown\" \"KVT Tagstamper T410 (tg410)\"");
         return CUPS_BACKEND_OK;
     }
+    constexpr char kUsage[] =
+        "Usage: tg410 job-id user title copies options [file]\n"
+        "       tg410 --help | --version\n";
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+        std::fputs(kUsage, stdout);
+        return CUPS_BACKEND_OK;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("tg410 %s\n", tgprogram::kVersion);
+        return CUPS_BACKEND_OK;
+    }
+    // CUPS starts a backend with no arguments or with six or seven.
     if (argc < 6 || argc > 7) {
-        std::fprintf(stderr, "Usage: tg410 job-id user title copies options [file]\n");
-        return CUPS_BACKEND_FAILED;
+        std::fputs(kUsage, stderr);
+        return EX_USAGE;
     }
     const std::string title = argv[3];
     const bool command = title.starts_with("Tgq4mon_");
