@@ -14,8 +14,9 @@ std::string versionLine(const std::string& program) {
     return program + " " + kVersion + "\n";
 }
 
-std::optional<int> answerStandardOptions(const std::vector<std::string>& arguments, const std::string& program,
-                                         const std::string& usage, std::FILE* out, std::FILE* err) {
+std::optional<int> answerStandardOptions(const std::vector<std::string>& arguments,
+                                         const std::string& program, const std::string& usage, std::FILE* out,
+                                         std::FILE* err) {
     const auto given = [&](const char* option) {
         return std::find(arguments.begin(), arguments.end(), option) != arguments.end();
     };
@@ -29,8 +30,8 @@ std::optional<int> answerStandardOptions(const std::vector<std::string>& argumen
     }
     for (const std::string& argument : arguments) {
         if (argument.starts_with("--")) {
-            std::fprintf(err, "%s: unknown option %s\n%s", program.c_str(), tgtext::displayText(argument).c_str(),
-                         usage.c_str());
+            std::fprintf(err, "%s: unknown option %s\n%s", program.c_str(),
+                         tgtext::displayText(argument).c_str(), usage.c_str());
             return EX_USAGE;
         }
     }

@@ -22,7 +22,8 @@ std::string versionLine(const std::string& program);
 // version line to out and gives 0; else an argument that starts with "--"
 // is reported on err with the usage and gives EX_USAGE (64). Gives nothing
 // when the program should run.
-std::optional<int> answerStandardOptions(const std::vector<std::string>& arguments, const std::string& program,
-                                         const std::string& usage, std::FILE* out, std::FILE* err);
+std::optional<int> answerStandardOptions(const std::vector<std::string>& arguments,
+                                         const std::string& program, const std::string& usage, std::FILE* out,
+                                         std::FILE* err);
 
 }  // namespace tgprogram

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: Apache-2.0
 // --help and --version of the dialog programs: which command lines end the
 // program before it starts, with which status and output, and which run it.
-#include "program_version.h"
 #include "standard_options.h"
+
+#include "program_version.h"
 
 #include <gtest/gtest.h>
 #include <sysexits.h>
