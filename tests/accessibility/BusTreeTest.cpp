@@ -10,9 +10,11 @@
 #include "ui/StatusBarCtrl.h"
 #include "ui/ToolBarCtrl.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEventLoop>
 #include <QProcess>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -24,8 +26,9 @@ constexpr int kWalkerSeconds = 60;
 // The walker's lines for this process; empty when it failed.
 QStringList treeOnTheBus() {
     QProcess walker;
-    walker.setProgram(QStringLiteral("python3"));
-    walker.setArguments({QStringLiteral(TG_ATSPI_TREE_SCRIPT), QString::number(QCoreApplication::applicationPid())});
+    walker.setProgram(qEnvironmentVariable("TG_PYTHON", QStringLiteral("python3")));
+    walker.setArguments(
+        {QStringLiteral(TG_ATSPI_TREE_SCRIPT), QString::number(QCoreApplication::applicationPid())});
     QEventLoop loop;
     QObject::connect(&walker, &QProcess::finished, &loop, &QEventLoop::quit);
     QObject::connect(&walker, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
@@ -44,7 +47,8 @@ QStringList treeOnTheBus() {
         return {};
     }
     QStringList lines;
-    for (const QString& line : QString::fromUtf8(walker.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+    for (const QString& line :
+         QString::fromUtf8(walker.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
         lines << line.trimmed();
     }
     return lines;
@@ -66,6 +70,9 @@ TEST(BusTree, ScreenReaderSeesRadioButtonsWithTheirGroupNamedFieldsAndBars) {
     tools.Create(address, 59392);
     address.window()->show();
 
+    // The toolkit joins the bus when first asked whether anyone listens.
+    ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, kWalkerSeconds * 1000))
+        << "the toolkit did not join the accessibility bus";
     const QStringList tree = treeOnTheBus();
     for (const QString& line : tree) {
         std::printf("%s\n", line.toUtf8().constData());
@@ -81,6 +88,7 @@ TEST(BusTree, ScreenReaderSeesRadioButtonsWithTheirGroupNamedFieldsAndBars) {
         "status bar||",
         "label|準備完了|",
         "tool bar||",
+        "button menu|その他のボタン|",
     };
     for (const QString& line : expected) {
         EXPECT_TRUE(tree.contains(line)) << line.toStdString();

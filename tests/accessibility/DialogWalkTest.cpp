@@ -77,6 +77,30 @@ std::set<QAccessible::Role> rolesOf(ControlKind kind) {
     return {};
 }
 
+// How many operable things the visible controls of a template make at least.
+int operableCount(const ui::DialogTemplate& dialogTemplate) {
+    int count = 0;
+    for (const ui::ControlTemplate& control : dialogTemplate.controls) {
+        if (ui::hasStyle(control.style, ui::Style::Hidden)) {
+            continue;
+        }
+        switch (control.kind) {
+            case ControlKind::IpAddress:
+                count += 4;  // its fields
+                break;
+            case ControlKind::StaticText:
+            case ControlKind::GroupBox:
+            case ControlKind::Picture:
+            case ControlKind::Icon:
+            case ControlKind::TabControl:
+                break;
+            default:
+                ++count;
+        }
+    }
+    return count;
+}
+
 // Roles of the things a user operates.
 bool isOperable(QAccessible::Role role) {
     static const std::set<QAccessible::Role> operable = {
@@ -122,7 +146,8 @@ TEST(DialogWalk, EveryControlHasTheRoleOfItsKindAndEveryOperableOneAName) {
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(dialog->controlAt(i));
             ASSERT_NE(iface, nullptr) << "control " << i;
             EXPECT_TRUE(roles.empty() || roles.count(iface->role()) != 0)
-                << "control " << i << " (id " << dialogTemplate.controls[i].id << ") has role " << iface->role();
+                << "control " << i << " (id " << dialogTemplate.controls[i].id << ") has role "
+                << iface->role();
         }
         int operable = 0;
         walk(QAccessible::queryAccessibleInterface(dialog->window()), [&](QAccessibleInterface& iface) {
@@ -134,10 +159,11 @@ TEST(DialogWalk, EveryControlHasTheRoleOfItsKindAndEveryOperableOneAName) {
                 << "role " << iface.role() << " object " << iface.object()->metaObject()->className() << " "
                 << iface.object()->objectName().toStdString();
         });
-        EXPECT_GT(operable, 0);
+        EXPECT_GE(operable, operableCount(dialogTemplate));
         if (qEnvironmentVariableIsSet("TG_PRINT_ACCESSIBLE_TREE")) {
             // For people checking what a screen reader is told.
-            std::function<void(QAccessibleInterface*, int)> print = [&](QAccessibleInterface* node, int depth) {
+            std::function<void(QAccessibleInterface*, int)> print = [&](QAccessibleInterface* node,
+                                                                        int depth) {
                 for (int i = 0; i < node->childCount(); ++i) {
                     QAccessibleInterface* child = node->child(i);
                     if (child == nullptr || child->state().invisible) {
@@ -160,6 +186,7 @@ TEST(DialogWalk, EveryControlHasTheRoleOfItsKindAndEveryOperableOneAName) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    RegisterFormTemplates();  // the DIP switch page is built by its id
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -5,6 +5,7 @@ accessibility bus, one object a line: depth in blanks, then
 "role|name|description" as a screen reader gets them. Exit 77 when the bus or
 the D-Bus module is missing, 1 when the process has no application there."""
 import sys
+import time
 
 try:
     import dbus
@@ -15,6 +16,7 @@ except ImportError:
 ACCESSIBLE = "org.a11y.atspi.Accessible"
 PROPERTIES = "org.freedesktop.DBus.Properties"
 MAX_OBJECTS = 5000  # a bound on the walk
+REGISTRATION_SECONDS = 20
 
 
 def main():
@@ -28,16 +30,22 @@ def main():
         return 77
     daemon = bus.get_object("org.freedesktop.DBus", "/org/freedesktop/DBus")
     root = bus.get_object("org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root")
-    for name, path in root.GetChildren(dbus_interface=ACCESSIBLE):
-        try:
-            owner = daemon.GetConnectionUnixProcessID(name, dbus_interface="org.freedesktop.DBus")
-        except dbus.exceptions.DBusException:
-            continue
-        if owner == pid:
-            walk(bus, str(name), str(path))
-            return 0
-    print(f"process {pid} has no application on the bus", file=sys.stderr)
-    return 1
+    # The application registers a moment after it joined the bus: look again
+    # until it is there or the deadline has passed.
+    deadline = time.monotonic() + REGISTRATION_SECONDS
+    while True:
+        for name, path in root.GetChildren(dbus_interface=ACCESSIBLE):
+            try:
+                owner = daemon.GetConnectionUnixProcessID(name, dbus_interface="org.freedesktop.DBus")
+            except dbus.exceptions.DBusException:
+                continue
+            if owner == pid:
+                walk(bus, str(name), str(path))
+                return 0
+        if time.monotonic() > deadline:
+            print(f"process {pid} has no application on the bus", file=sys.stderr)
+            return 1
+        time.sleep(0.1)
 
 
 def walk(bus, name, path):
