@@ -81,7 +81,8 @@ int measure(const Backend& backend, int rounds) {
     for (std::size_t size = 0; size < backend.sizes.size(); ++size) {
         medians.push_back(median(times[size]));
         std::printf("%-12s listing %4d printers: %9.2f ms (%.3f ms per printer)\n", backend.name,
-                    backend.sizes[size].printers, medians.back(), medians.back() / backend.sizes[size].printers);
+                    backend.sizes[size].printers, medians.back(),
+                    medians.back() / backend.sizes[size].printers);
     }
     for (std::size_t size = 1; size < medians.size(); ++size) {
         std::printf("%-12s ratio %d : %d printers: %.2f (linear: 10, target <= %.0f)\n", backend.name,
@@ -97,7 +98,8 @@ bool installFileBacked(const std::filesystem::path& folder, Backend& backend) {
     for (const int count : kSizes) {
         const std::string root = (folder / ("root-" + std::to_string(count))).string();
         ::setenv("TGSPOOL_ROOT", root.c_str(), 1);
-        if (!spool::AddPort({"USB001", "USB の仮想プリンタ ポート", "unix:" + (folder / "device.sock").string()})) {
+        if (!spool::AddPort(
+                {"USB001", "USB の仮想プリンタ ポート", "unix:" + (folder / "device.sock").string()})) {
             return false;
         }
         for (int index = 0; index < count; ++index) {
@@ -105,7 +107,9 @@ bool installFileBacked(const std::filesystem::path& folder, Backend& backend) {
                 return false;
             }
         }
-        backend.sizes.push_back({count, [root] { ::setenv("TGSPOOL_ROOT", root.c_str(), 1); }});
+        backend.sizes.push_back({count, [root] {
+                                     ::setenv("TGSPOOL_ROOT", root.c_str(), 1);
+                                 }});
     }
     return true;
 }
@@ -121,8 +125,8 @@ bool installCups(std::vector<std::unique_ptr<tgtest::PrivateCupsd>>& servers, Ba
         for (int index = 0; index < count; ++index) {
             char queue[32];
             std::snprintf(queue, sizeof queue, "T410_%04d", index);
-            const std::string error =
-                server->addQueue(queue, printerName(index), "tg410:" + (server->folder() / "device.sock").string());
+            const std::string error = server->addQueue(
+                queue, printerName(index), "tg410:" + (server->folder() / "device.sock").string());
             if (!error.empty()) {
                 std::printf("CUPS: not measured, %s\n", error.c_str());
                 return false;

@@ -180,7 +180,8 @@ int main(int argc, char** argv) {
     // The panel keeps its address store in the current folder.
     std::filesystem::current_path(folder.path());
 
-    std::printf("send to the simulator on 127.0.0.1:%d, median of %d interleaved rounds\n", sim->port(), rounds);
+    std::printf("send to the simulator on 127.0.0.1:%d, median of %d interleaved rounds\n", sim->port(),
+                rounds);
     SendBench bench(rounds, *sim);
     CPanelApp app(application, "tgpanel-bench-send-" + std::to_string(::getpid()));
     const bool measured = bench.Run(app);
