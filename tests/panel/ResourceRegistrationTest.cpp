@@ -15,9 +15,14 @@
 
 TEST(PanelResources, EveryNamedIdIsFoundAfterRegistration) {
     // Pictures drawn by the program's own code rather than registered.
-    const auto dipSwitchPicture = [](int id) { return !LoadDipSwitchBitmap(id).isNull(); };
+    const auto dipSwitchPicture = [](int id) {
+        return !LoadDipSwitchBitmap(id).isNull();
+    };
     const std::map<std::string, std::function<bool(int)>> drawn = {
-        {"IDI_READ_FAIL", [](int) { return !ReadFailIcon(QSize(32, 32)).isNull(); }},
+        {"IDI_READ_FAIL",
+         [](int) {
+             return !ReadFailIcon(QSize(32, 32)).isNull();
+         }},
         {"IDB_DIPSW_BACKGROUND", dipSwitchPicture},
         {"IDB_DIPSW_ON", dipSwitchPicture},
         {"IDB_DIPSW_OFF", dipSwitchPicture},

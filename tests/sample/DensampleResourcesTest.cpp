@@ -13,7 +13,10 @@
 TEST(DensampleResources, EveryNamedIdIsFoundAfterRegistration) {
     // The program's icon comes from the program's own resource file.
     const std::map<std::string, std::function<bool(int)>> drawn = {
-        {"IDR_MAINFRAME", [](int) { return !DensampleIconPicture().isNull(); }},
+        {"IDR_MAINFRAME",
+         [](int) {
+             return !DensampleIconPicture().isNull();
+         }},
     };
     const auto ids = tgtest::namedResourceIds(TG_DENSAMPLE_RESOURCE_HEADERS);
     ASSERT_FALSE(ids.empty());

@@ -39,6 +39,7 @@ TEST(MissingResourceDeathTest, EachKindStopsTheProgramNamingKindAndId) {
 TEST(ResourceTable, RequireGivesBackTheRegisteredResource) {
     static const ui::MenuTemplate menu{.id = 9010, .popups = {ui::popup("A", {ui::item(1, "B")})}};
     ui::ResourceTable<ui::MenuTemplate>::add(menu.id, menu);
-    EXPECT_EQ(&ui::ResourceTable<ui::MenuTemplate>::require(9010), ui::ResourceTable<ui::MenuTemplate>::find(9010));
+    EXPECT_EQ(&ui::ResourceTable<ui::MenuTemplate>::require(9010),
+              ui::ResourceTable<ui::MenuTemplate>::find(9010));
     EXPECT_EQ(ui::ResourceTable<ui::MenuTemplate>::require(9010).popups.size(), 1u);
 }
