@@ -20,6 +20,9 @@ packages=(
   man-db
   groff-base
   clang-format
+  at-spi2-core
+  dbus
+  python3-dbus
 )
 
 missing=()
