@@ -12,6 +12,7 @@ packages=(
   fonts-ipafont-gothic
   cups-daemon cups-client nettle-dev
   cups-filters
+  cups
   libcups2-dev libpng-dev libzint-dev zbar-tools
   iproute2 nftables
   xvfb xauth imagemagick

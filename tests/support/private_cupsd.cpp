@@ -165,16 +165,19 @@ std::string PrivateCupsd::prepare(const Options& options) {
                                           : "SetEnv TG410_DEVICE_SOCKETS " + options.deviceSockets + "\n")
         << "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
         << policy(options.privateReplies);
-    std::ofstream(m_folder / "conf/cups-files.conf") << "ServerRoot " << folder << "/conf\n"
-                                                     << "RequestRoot " << folder << "/spool\n"
-                                                     << "StateDir " << folder << "/state\n"
-                                                     << "CacheDir " << folder << "/cache\n"
-                                                     << "TempDir " << folder << "/spool/tmp\n"
-                                                     << "ServerBin " << folder << "/bin\n"
-                                                     << "AccessLog " << folder << "/log/access_log\n"
-                                                     << "ErrorLog " << folder << "/log/error_log\n"
-                                                     << "PageLog " << folder << "/log/page_log\n"
-                                                     << "FileDevice Yes\n";
+    std::ofstream(m_folder / "conf/cups-files.conf")
+        << "ServerRoot " << folder << "/conf\n"
+        << "RequestRoot " << folder << "/spool\n"
+        << "StateDir " << folder << "/state\n"
+        << "CacheDir " << folder << "/cache\n"
+        << "TempDir " << folder << "/spool/tmp\n"
+        << "ServerBin " << folder << "/bin\n"
+        << "AccessLog " << folder << "/log/access_log\n"
+        << "ErrorLog " << folder << "/log/error_log\n"
+        << "PageLog " << folder << "/log/page_log\n"
+        << "FileDevice Yes\n"
+        << (options.deviceSockets.empty() ? ""
+                                          : "SetEnv TG410_DEVICE_SOCKETS " + options.deviceSockets + "\n");
     return {};
 }
 

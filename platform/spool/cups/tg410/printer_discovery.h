@@ -3,7 +3,7 @@
 // (the backend run without arguments, as for `lpinfo -v`): USB printer
 // devices whose IEEE 1284 device ID names the T410 family, and the device
 // sockets of simulators named in TG410_DEVICE_SOCKETS (set for the backend
-// through SetEnv in cupsd.conf). Each one becomes a line
+// through SetEnv in cups-files.conf). Each one becomes a line
 //   direct tg410:/dev/usb/lp0 "KVT Tagstamper T410" "KVT Tagstamper T410 USB (lp0)" "MFG:KVT;..." ""
 #pragma once
 
