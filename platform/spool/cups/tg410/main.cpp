@@ -2,7 +2,7 @@
 // tg410: the CUPS backend of the T410 (the port monitor's job on CUPS). It
 // delivers each job to the printer named by the device URI (see
 // device_uri.h). For the reading documents "Tgq4mon_DllGetStatus" and
-// "Tgq4mon_DllGetParam" it waits up to 80 ms for the printer's reply and
+// "Tgq4mon_DllGetParam" it waits up to 1 s for the printer's reply and
 // returns it in the job's status (see job_reply.h); nothing is left on disk.
 // Run without arguments it lists the T410 printers it finds (see
 // printer_discovery.h).
@@ -44,6 +44,12 @@ constexpr std::size_t kMaxDocumentSize = 64u << 20;
 // fault and moves on within half a minute.
 constexpr std::chrono::seconds kPrintStallWait{30};
 constexpr std::string_view kPwgRasterSync = "RaS2";
+// How long the printer may take to reply to a reading document. The client
+// watches the job's status until the reply is there or the job has ended, so
+// a reply that is late on a busy system still arrives (the file-backed port
+// monitor has only its 80 ms inside the caller's pause); a printer that does
+// not answer holds its queue this long.
+constexpr std::chrono::seconds kReplyWait{1};
 
 bool readDocument(int fd, std::vector<std::uint8_t>& document) {
     std::uint8_t buffer[65536];
@@ -113,8 +119,8 @@ int main(int argc, char** argv) {
 
     spool::DeliveryPlan plan;
     plan.wantReply = spool::isReadingDocument(title);
-    plan.writeDeadline = started + (plan.wantReply ? spool::kReplyWait : spool::kWriteWait);
-    plan.replyDeadline = started + spool::kReplyWait;
+    plan.writeDeadline = started + (plan.wantReply ? kReplyWait : spool::kWriteWait);
+    plan.replyDeadline = started + kReplyWait;
     plan.closeWait = spool::kReplyWait;
     if (!command)
         plan.stallWait = kPrintStallWait;

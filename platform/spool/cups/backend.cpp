@@ -27,7 +27,7 @@ namespace {
 // How long the first fetch of a reply waits for it while its job has not
 // ended. CUPS runs the jobs of one printer one after the other, so with
 // several clients a job may start well after its document ended; the backend
-// itself gives the printer 80 ms to reply.
+// itself gives the printer 1 s to reply.
 constexpr std::chrono::seconds kReplyJobWait{10};
 // How long closing a printer waits for its last job to be delivered: the
 // backend's own limit for a printer that takes no data, and a margin.
