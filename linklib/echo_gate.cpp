@@ -27,9 +27,9 @@ struct EchoModule {
         module = winload::LoadLibraryA("ICMP.DLL");
         if (module == nullptr)
             return false;
-        createFile = reinterpret_cast<IcmpCreateFileFn>(winload::GetProcAddress(module, "IcmpCreateFile"));
-        closeHandle = reinterpret_cast<IcmpCloseHandleFn>(winload::GetProcAddress(module, "IcmpCloseHandle"));
-        sendEcho = reinterpret_cast<IcmpSendEchoFn>(winload::GetProcAddress(module, "IcmpSendEcho"));
+        createFile = winload::GetProcAddressAs<IcmpCreateFileFn>(module, "IcmpCreateFile");
+        closeHandle = winload::GetProcAddressAs<IcmpCloseHandleFn>(module, "IcmpCloseHandle");
+        sendEcho = winload::GetProcAddressAs<IcmpSendEchoFn>(module, "IcmpSendEcho");
         if (createFile != nullptr && closeHandle != nullptr && sendEcho != nullptr)
             return true;
         const int lookupError = errno;
