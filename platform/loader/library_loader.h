@@ -23,6 +23,7 @@
 // cast.
 #pragma once
 
+#include <cstdint>
 #include <cstring>
 #include <type_traits>
 
@@ -34,6 +35,12 @@ using FARPROC = void*;
 HMODULE LoadLibraryA(const char* moduleName);
 FARPROC GetProcAddress(HMODULE module, const char* procName);
 bool FreeLibrary(HMODULE module);
+
+// The file that `module` was loaded from, as a NUL-terminated path in
+// `buffer`: its length, or 0 (errno EINVAL) for a null argument and
+// ENAMETOOLONG when it does not fit into `size` bytes. Loading that path
+// again gives the same module without searching for it.
+std::uint32_t GetModuleFileNameA(HMODULE module, char* buffer, std::uint32_t size);
 
 // The export procName of module as a pointer of type Function, or null (with
 // errno set as by GetProcAddress) when there is none.
