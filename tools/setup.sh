@@ -16,6 +16,7 @@ packages=(
   xvfb xauth imagemagick
   desktop-file-utils
   clang-format
+  ansible
 )
 
 missing=()
