@@ -17,6 +17,9 @@ packages=(
   desktop-file-utils
   clang-format
   ansible
+  at-spi2-core
+  dbus
+  python3-dbus
 )
 
 missing=()
