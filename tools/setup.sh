@@ -22,6 +22,7 @@ packages=(
   man-db
   groff-base
   clang-format
+  ansible
   at-spi2-core
   dbus
   python3-dbus
