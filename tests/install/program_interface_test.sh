@@ -64,15 +64,16 @@ for program in "${programs[@]}"; do
   [ -s "$work/err" ] || fail "$name --no-such-option says nothing on stderr"
 
   page=$root/usr/share/man/man$section/$name.$section.gz
+  [ -f "$page" ] || page=${page%.gz}
   if [ ! -f "$page" ]; then
-    fail "no man page man$section/$name.$section.gz"
+    fail "no man page man$section/$name.$section(.gz)"
     continue
   fi
   # As lintian renders them: any warning of man or groff fails.
   LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" \
     >"$work/page" 2>"$work/warnings" || fail "man cannot render $name.$section"
   [ ! -s "$work/warnings" ] || fail "$name.$section: $(cat "$work/warnings")"
-  zcat "$page" | grep -q "^$name \\\\- " || fail "$name.$section does not name $name in its NAME section"
+  zcat -f "$page" | grep -q "^$name \\\\- " || fail "$name.$section does not name $name in its NAME section"
 done
 
 [ "$failures" -eq 0 ] || { echo "$failures failures"; exit 1; }
