@@ -14,6 +14,7 @@ packages=(
   libcups2-dev libpng-dev libzint-dev zbar-tools
   iproute2 nftables
   xvfb xauth imagemagick
+  libxcb1-dev
   desktop-file-utils
   clang-format
 )
