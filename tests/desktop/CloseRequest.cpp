@@ -35,7 +35,8 @@ bool RequestClose(const QWidget& window) {
     event.type = Atom(connection, "WM_PROTOCOLS");
     event.data.data32[0] = Atom(connection, "WM_DELETE_WINDOW");
     event.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+    xcb_send_event(connection, 0, event.window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&event));
     xcb_flush(connection);
     xcb_disconnect(connection);
     return true;

@@ -40,8 +40,9 @@ const ui::DialogTemplate& ModalWindowTemplate() {
 
 // A help file longer than its window, with a link at its top to its end.
 QString WriteHelpFile(const QTemporaryDir& folder) {
-    QString html = QStringLiteral("<html><head><title>ヘルプ</title></head><body>"
-                                  "<h1><a href=\"#end\">最後へ</a></h1>");
+    QString html = QStringLiteral(
+        "<html><head><title>ヘルプ</title></head><body>"
+        "<h1><a href=\"#end\">最後へ</a></h1>");
     for (int i = 0; i < 200; ++i) {
         html += QStringLiteral("<p>段落 %1</p>").arg(i);
     }

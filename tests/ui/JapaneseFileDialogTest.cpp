@@ -77,7 +77,8 @@ TEST(JapaneseFileDialog, ShowsNoEnglishWordUnderTheCLocale) {
         auto* view = files->findChild<QTreeView*>(QStringLiteral("treeView"));
         ASSERT_NE(view, nullptr);
         // The list is filled in the background.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) == 2; }, kWaitMs));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) == 2; }, kWaitMs));
         words = ShownWords(*files);
         files->reject();
     });
