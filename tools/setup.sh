@@ -17,6 +17,9 @@ packages=(
   libxcb1-dev
   desktop-file-utils
   clang-format
+  at-spi2-core
+  dbus
+  python3-dbus
 )
 
 missing=()
