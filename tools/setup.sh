@@ -19,6 +19,7 @@ packages=(
   libxcb1-dev
   desktop-file-utils
   clang-format
+  ansible
   at-spi2-core
   dbus
   python3-dbus
