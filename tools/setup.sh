@@ -18,6 +18,10 @@ packages=(
   xvfb xauth imagemagick
   libxcb1-dev
   desktop-file-utils
+  lintian
+  appstream
+  man-db
+  groff-base
   clang-format
   ansible
   at-spi2-core
