@@ -1,24 +1,25 @@
 // SPDX-License-Identifier: Apache-2.0
-// SampleSpool: a temporary spool root with a few sample printers, made with
-// the administration tool tgspool beside this program. TGSPOOL_ROOT names it
-// while the object lives; it is removed afterwards.
+// SampleSpool: a spool root of its own in a fresh temporary folder, with a
+// few sample ports and printers installed through the spooler's
+// administration calls. TGSPOOL_ROOT names it while the object lives; the
+// folder is removed afterwards.
 #pragma once
-
-#include "temporary_directory.h"
-#include "temporary_spool_root.h"
 
 #include <filesystem>
 
 class SampleSpool {
 public:
-    // Throws std::runtime_error when the root or a printer cannot be made.
+    // Throws std::runtime_error when the folder or a port or printer cannot
+    // be made.
     SampleSpool();
+    ~SampleSpool();
+    SampleSpool(const SampleSpool&) = delete;
+    SampleSpool& operator=(const SampleSpool&) = delete;
 
     // A scratch folder beside the spool root, for the program's current
     // directory.
-    const std::filesystem::path& scratch() const { return m_scratch.path(); }
+    std::filesystem::path scratch() const { return m_folder / "scratch"; }
 
 private:
-    tgtest::SpoolRoot m_spool;
-    tgtest::TemporaryDirectory m_scratch;
+    std::filesystem::path m_folder;
 };

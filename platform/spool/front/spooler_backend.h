@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 // What the spooler calls ask of the spooler behind them. Two backends, one
-// folder each: the file-backed registry under a spool root (src/, chosen when
+// folder each: the file-backed registry under a spool root (file/, chosen when
 // TGSPOOL_ROOT is set, as the demo and the tests do) and CUPS (cups/, the
 // spooler Linux users have, chosen otherwise). Calls return 0 or an errno
 // value.
