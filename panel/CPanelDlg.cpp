@@ -35,11 +35,11 @@ constexpr std::array<std::string_view, CPanelDlg::kTabCount> kTabTitles = {
     "パラメータ設定1", "パラメータ設定2", "微調整設定  ", "IPアドレス設定", "DIPSW状態表示"};
 
 const ui::MenuTemplate& MenuResource() {
-    return *ui::ResourceTable<ui::MenuTemplate>::find(IDR_MAINMENU);
+    return ui::ResourceTable<ui::MenuTemplate>::require(IDR_MAINMENU);
 }
 
 const ui::AcceleratorTable& AcceleratorResource() {
-    return *ui::ResourceTable<ui::AcceleratorTable>::find(IDR_MAINMENU);
+    return ui::ResourceTable<ui::AcceleratorTable>::require(IDR_MAINMENU);
 }
 
 }  // namespace

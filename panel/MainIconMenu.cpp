@@ -7,10 +7,8 @@
 #include <optional>
 #include <utility>
 
-bool LoadMainIconMenu(CIconMenu& menu) {
-    if (!menu.LoadMenu(IDR_MAINMENU)) {
-        return false;
-    }
+void LoadMainIconMenu(CIconMenu& menu) {
+    menu.LoadMenu(IDR_MAINMENU);
     constexpr std::pair<int, int> kPictures[] = {
         {ID_FILE_OPEN, 160},   {ID_FILE_SAVE, 161}, {ID_FACTORY, 163},    {ID_SELECT_PRINTER, 193},
         {ID_SEND, 194},        {ID_READ, 213},      {ID_SHOW_PARAM, 192}, {ID_SHOW_PARAM2, 217},
@@ -19,5 +17,4 @@ bool LoadMainIconMenu(CIconMenu& menu) {
     for (const auto& [command, bitmap] : kPictures) {
         menu.SetItemIcon(std::nullopt, command, bitmap);
     }
-    return true;
 }

@@ -5,6 +5,5 @@
 
 class CIconMenu;
 
-// Loads menu 142 into menu and gives the items their pictures; false when the
-// program has no menu 142.
-bool LoadMainIconMenu(CIconMenu& menu);
+// Loads menu 142 into menu and gives the items their pictures.
+void LoadMainIconMenu(CIconMenu& menu);

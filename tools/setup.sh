@@ -16,6 +16,9 @@ packages=(
   xvfb xauth imagemagick
   desktop-file-utils
   clang-format
+  at-spi2-core
+  dbus
+  python3-dbus
 )
 
 missing=()

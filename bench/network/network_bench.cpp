@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
-// tglink-bench-network: DllGetPrinterParam and DllSetPrinterParam against the
-// printer simulator on 127.0.0.1, each alternating with the same exchange
-// written directly on sockets. Prints the median time per call of both, their
-// ratio, and the heap allocations per library call.
+// tglink-bench-network: DllGetPrinterParam, the three set functions and
+// DllResetPrinter against the printer simulator on 127.0.0.1, each
+// alternating with the same exchange written directly on sockets. Prints the median time per call of both,
+// their ratio, and the heap allocations per library call.
 //
 //   tglink-bench-network [ROUNDS]     (default 300 rounds per call)
 #include "allocation_counter.h"
@@ -89,7 +89,7 @@ int run(const Comparison& comparison, int rounds) {
     }
     const double libraryMedian = median(library);
     const double baselineMedian = median(baseline);
-    std::printf("%-20s library %8.1f us   direct sockets %8.1f us   ratio %.2f (target <= 1.30)\n",
+    std::printf("%-20s library %8.1f us   direct sockets %8.1f us   ratio %.2f (target <= 1.05)\n",
                 comparison.name, libraryMedian, baselineMedian, libraryMedian / baselineMedian);
     if (bench::allocationCountingAvailable()) {
         std::printf("%-20s heap allocations: first call %llu, then %.2f per call\n", "",
@@ -115,10 +115,18 @@ int main(int argc, char** argv) {
     std::array<std::int32_t, TG_ADJUST_COUNT> adjust{};
     std::array<std::int32_t, TG_ADDRESS_COUNT> address{};
     std::int32_t systemError = 0;
-    param[TG_errorBuzzer] = 1;
+    // The sets send back what the printer holds, so every round leaves it
+    // as it was.
+    if (DllGetPrinterParam(&target, param.data(), adjust.data(), address.data(), &systemError) != 0) {
+        std::fprintf(stderr, "the simulator does not answer\n");
+        return 1;
+    }
 
     const auto readCommand = tglink::parameterRequestCommand();
     const auto setCommand = tglink::encodeParameterCommand(param);
+    const auto adjustCommand = tglink::encodeAdjustmentCommand(adjust);
+    const auto addressCommands = tglink::encodeAddressCommands(address);
+    const auto reset = tglink::resetCommand();
     std::array<std::uint8_t, 228> answer{};
 
     std::printf("network calls against the simulator on 127.0.0.1:%u, %d rounds each\n", target.port, rounds);
@@ -134,6 +142,21 @@ int main(int argc, char** argv) {
         {"DllSetPrinterParam", [&] { return DllSetPrinterParam(&target, param.data(), &systemError) == 0; },
          [&] {
              return bench::baselineExchange(kLoopback, sim->port(), setCommand, {});
+         }},
+        {"DllSetPrinterAdjust",
+         [&] { return DllSetPrinterAdjust(&target, adjust.data(), &systemError) == 0; },
+         [&] {
+             return bench::baselineExchange(kLoopback, sim->port(), adjustCommand, {});
+         }},
+        {"DllSetPrinterAdd", [&] { return DllSetPrinterAdd(&target, address.data(), &systemError) == 0; },
+         [&] {
+             return bench::baselineExchange(
+                 kLoopback, sim->port(),
+                 std::span<const std::uint8_t>(addressCommands.bytes.data(), addressCommands.length), {});
+         }},
+        {"DllResetPrinter", [&] { return DllResetPrinter(&target, &systemError) == 0; },
+         [&] {
+             return bench::baselineExchange(kLoopback, sim->port(), reset, {});
          }},
     };
     int status = 0;

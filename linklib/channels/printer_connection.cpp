@@ -9,6 +9,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -54,7 +55,9 @@ bool PrinterConnection::open(const PrinterTarget& target) {
     if (!echoTestPasses(target.ipAddress, m_systemError))
         return false;
     // Linux sockets need no socket-layer start-up; the socket is all there is.
-    m_socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, IPPROTO_TCP);
+    // It stays blocking for the connect; every later receive and send is
+    // made without blocking and waits, bounded, in poll() instead.
+    m_socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP);
     if (m_socket < 0) {
         recordError(errno);
         return false;
@@ -71,13 +74,27 @@ bool PrinterConnection::connectSocket(const PrinterTarget& target) {
     printer.sin_family = AF_INET;
     std::memcpy(&printer.sin_addr.s_addr, target.ipAddress, 4);
     printer.sin_port = htons(static_cast<std::uint16_t>(target.port & 0xFFFF));
-    if (::connect(m_socket, reinterpret_cast<const sockaddr*>(&printer), sizeof printer) == 0)
-        return true;
-    if (errno != EINPROGRESS) {
+    // The connect blocks, for at most the connect wait: the send timeout of
+    // a blocking socket bounds its connect too.
+    const Deadline giveUp = deadlineAfter(kConnectWait);
+    const timeval connectWait{std::chrono::duration_cast<std::chrono::seconds>(kConnectWait).count(), 0};
+    if (setsockopt(m_socket, SOL_SOCKET, SO_SNDTIMEO, &connectWait, sizeof connectWait) != 0) {
         recordError(errno);
         return false;
     }
-    const WaitResult connected = awaitSocket(POLLOUT, deadlineAfter(kConnectWait));
+    if (::connect(m_socket, reinterpret_cast<const sockaddr*>(&printer), sizeof printer) == 0)
+        return true;
+    if (errno == EINPROGRESS) {
+        recordError(ETIMEDOUT);  // the connect wait ran out
+        return false;
+    }
+    if (errno != EINTR) {
+        recordError(errno);
+        return false;
+    }
+    // Interrupted by a signal, the connect goes on by itself; wait for its
+    // end in the time left.
+    const WaitResult connected = awaitSocket(POLLOUT, giveUp);
     if (connected == WaitResult::TimedOut)
         recordError(ETIMEDOUT);
     if (connected != WaitResult::Ready)
@@ -100,7 +117,7 @@ bool PrinterConnection::discardInput() {
         const WaitResult pending = awaitSocket(POLLIN, deadlineAfter(milliseconds{0}));
         if (pending != WaitResult::Ready)
             return pending == WaitResult::TimedOut;
-        const ssize_t received = ::recv(m_socket, scratch, sizeof scratch, 0);
+        const ssize_t received = ::recv(m_socket, scratch, sizeof scratch, MSG_DONTWAIT);
         if (received == 0)
             return false;  // the printer closed the connection
         if (received < 0) {
@@ -114,18 +131,23 @@ bool PrinterConnection::discardInput() {
 }
 
 bool PrinterConnection::send(const std::uint8_t* bytes, std::size_t length) {
+    // The socket takes bytes as long as it has room; only when it is full
+    // does the send wait, up to 5 s, for it to become writable again. A
+    // socket just connected has room, so the first send needs no wait.
     std::size_t sentSoFar = 0;
     while (sentSoFar < length) {
-        if (awaitSocket(POLLOUT, deadlineAfter(kSendWait)) != WaitResult::Ready)
-            return false;
-        const ssize_t sent = ::send(m_socket, bytes + sentSoFar, length - sentSoFar, MSG_NOSIGNAL);
-        if (sent < 0) {
-            if (wouldBlock(errno))
-                continue;
+        const ssize_t sent =
+            ::send(m_socket, bytes + sentSoFar, length - sentSoFar, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent >= 0) {
+            sentSoFar += static_cast<std::size_t>(sent);
+            continue;
+        }
+        if (!wouldBlock(errno)) {
             recordError(errno);
             return false;
         }
-        sentSoFar += static_cast<std::size_t>(sent);
+        if (awaitSocket(POLLOUT, deadlineAfter(kSendWait)) != WaitResult::Ready)
+            return false;
     }
     return true;
 }
@@ -135,7 +157,8 @@ bool PrinterConnection::receiveAnswer(std::uint8_t* answer, std::size_t capacity
     while (receivedSoFar < capacity) {
         if (awaitSocket(POLLIN, deadlineAfter(kReceiveWait)) != WaitResult::Ready)
             return false;
-        const ssize_t received = ::recv(m_socket, answer + receivedSoFar, capacity - receivedSoFar, 0);
+        const ssize_t received =
+            ::recv(m_socket, answer + receivedSoFar, capacity - receivedSoFar, MSG_DONTWAIT);
         if (received == 0)
             return false;  // the printer closed before the answer was complete
         if (received < 0) {
@@ -179,7 +202,7 @@ bool PrinterConnection::waitForPeerClose() {
     for (;;) {
         if (awaitSocket(POLLIN, deadline) != WaitResult::Ready)
             return false;
-        const ssize_t received = ::recv(m_socket, scratch, sizeof scratch, 0);
+        const ssize_t received = ::recv(m_socket, scratch, sizeof scratch, MSG_DONTWAIT);
         if (received == 0)
             return true;
         if (received < 0 && !wouldBlock(errno)) {

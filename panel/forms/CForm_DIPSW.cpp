@@ -48,6 +48,10 @@ bool CForm_DIPSW::OnInitDialog() {
         picture->installEventFilter(m_pictureHook.get());
         picture->setAccessibleName(QStringLiteral("DIPSW"));
     }
+    // No label stands before the text box; it is read as the page is called.
+    if (QWidget* text = GetDlgItem(IDC_DIPSW_TEXT)) {
+        text->setAccessibleName(QStringLiteral("DIPSW状態表示"));
+    }
     ShowText();
     return true;
 }

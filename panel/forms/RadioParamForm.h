@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: Apache-2.0
 // RadioParamForm.h - a parameter page: one radio group per operating
 // parameter, the value of a parameter being the index of the selected
-// button in template order, -1 when none is selected.
+// button in template order. A group shown without a selection (a value that
+// matches no button) gives back the value it was shown with; a page never
+// shown gives -1.
 #pragma once
 
 #include "SettingsForm.h"
@@ -22,7 +24,8 @@ public:
     // the buttons; a value that matches no button leaves its group without
     // a selection.
     void ShowValues(const SettingsImage& image) override;
-    // Takes the buttons into the members, then the members into the image.
+    // Takes the buttons into the members, then the members into the image; a
+    // group without a selection keeps its member as shown.
     void CollectValues(SettingsImage& image) override;
 
     // The member of a PrinterParam element the page owns.

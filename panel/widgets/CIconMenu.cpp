@@ -53,22 +53,18 @@ CIconMenu::~CIconMenu() {
     }
 }
 
-bool CIconMenu::LoadMenu(int menuId) {
-    const ui::MenuTemplate* menu = ui::ResourceTable<ui::MenuTemplate>::find(menuId);
-    if (menu == nullptr) {
-        return false;
-    }
+void CIconMenu::LoadMenu(int menuId) {
+    const ui::MenuTemplate& menu = ui::ResourceTable<ui::MenuTemplate>::require(menuId);
     m_items.clear();
     m_dropDowns.clear();
     // The menu bar's entries stay plain text items, each dropping down its menu.
-    for (const ui::MenuItemTemplate& entry : menu->popups) {
+    for (const ui::MenuItemTemplate& entry : menu.popups) {
         auto dropDown = std::make_unique<CIconMenu>();
         dropDown->m_source = &entry;
         dropDown->AppendItems(entry.items);
         Append(ToQString(entry.text), kMenuByPosition | kMenuPopup, 0, dropDown.get());
         m_dropDowns.push_back(std::move(dropDown));
     }
-    return true;
 }
 
 void CIconMenu::AppendItems(const std::vector<ui::MenuItemTemplate>& items) {
@@ -176,9 +172,9 @@ void CIconMenu::SetItemIcon(const std::optional<QString>& text, int command, int
     if (text) {
         item->text = *text;
     }
-    // The picture is made from the bitmap when the records are first read.
-    const ui::BitmapResource* resource = bitmap >= 0 ? ui::BitmapTable::find(bitmap) : nullptr;
-    const bool hasBitmap = resource != nullptr && resource->xpm != nullptr;
+    // The picture is made from the bitmap when the records are first read; a
+    // bitmap the program never registered stops it.
+    const bool hasBitmap = bitmap >= 0 && ui::BitmapTable::require(bitmap).xpm != nullptr;
     item->bitmap = hasBitmap ? bitmap : -1;
     item->picture = hasBitmap ? 0 : -1;
     item->pictureList = QImage();

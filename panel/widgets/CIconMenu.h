@@ -42,14 +42,15 @@ public:
     // Builds the records of the whole menu from the menu template with that
     // id: one per menu bar entry (plain text items) and one per item of each
     // drop-down menu, whose accelerators are lined up once its last item is
-    // in (measured when the records are first read). False when the program
-    // has no such menu.
-    bool LoadMenu(int menuId);
+    // in (measured when the records are first read). A menu the program never
+    // registered stops it (ui/MissingResource.h).
+    void LoadMenu(int menuId);
 
     // Gives the item with that command, in this menu or any of its drop-down
     // menus (the first found depth-first in item order), a picture from the
-    // bitmap resource (none when the resource is missing; the picture is made
-    // when the records are first read) and, when text is given, that text.
+    // bitmap resource (none for -1; a bitmap the program never registered
+    // stops it; the picture is made when the records are first read) and,
+    // when text is given, that text.
     void SetItemIcon(const std::optional<QString>& text, int command, int bitmap);
 
     // Makes the widget of each drop-down menu for ui::MenuBar.

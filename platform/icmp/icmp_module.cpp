@@ -32,22 +32,31 @@ constexpr std::size_t kLargestPacket = 60 + 8 + 1472 + 64;  // IP header, echo, 
 
 std::atomic<std::uint16_t> nextSequence{1};
 
+// A handle carries its socket and, in its lowest bit, whether that socket is
+// an unprivileged echo socket, so that sending needs no query of its type.
 int socketOf(IcmpHandle handle) {
-    return static_cast<int>(reinterpret_cast<intptr_t>(handle));
+    return static_cast<int>(reinterpret_cast<intptr_t>(handle) >> 1);
+}
+
+bool isDatagramHandle(IcmpHandle handle) {
+    return (reinterpret_cast<intptr_t>(handle) & 1) != 0;
 }
 
 bool validHandle(IcmpHandle handle) {
     return handle != ICMP_INVALID_HANDLE && reinterpret_cast<intptr_t>(handle) >= 0;
 }
 
-IcmpHandle handleOf(int socket) {
-    return reinterpret_cast<IcmpHandle>(static_cast<intptr_t>(socket));
+IcmpHandle handleOf(int socket, bool datagram) {
+    return reinterpret_cast<IcmpHandle>((static_cast<intptr_t>(socket) << 1) | (datagram ? 1 : 0));
 }
 
-bool isDatagramSocket(int socket) {
-    int type = 0;
-    socklen_t size = sizeof type;
-    return getsockopt(socket, SOL_SOCKET, SO_TYPE, &type, &size) == 0 && type == SOCK_DGRAM;
+// Set once the system refused this process an unprivileged echo socket and
+// gave it a raw one: later handles go straight to the raw socket instead of
+// asking again for the refused kind at every echo.
+std::atomic<bool> rawSocketsOnly{false};
+
+int openRawSocket() {
+    return ::socket(AF_INET, SOCK_RAW | SOCK_CLOEXEC | SOCK_NONBLOCK, IPPROTO_ICMP);
 }
 
 // An unprivileged echo socket that also reports the time-to-live of replies
@@ -212,13 +221,20 @@ Reception receive(int socket, bool datagram, short events, const Request& reques
 extern "C" {
 
 __attribute__((visibility("default"))) IcmpHandle IcmpCreateFile(void) {
+    if (rawSocketsOnly.load(std::memory_order_relaxed)) {
+        const int raw = openRawSocket();
+        if (raw >= 0)
+            return handleOf(raw, false);
+        rawSocketsOnly.store(false, std::memory_order_relaxed);  // ask for both kinds again
+    }
     const int datagram = openDatagramSocket();
     if (datagram >= 0)
-        return handleOf(datagram);
-    const int raw = ::socket(AF_INET, SOCK_RAW | SOCK_CLOEXEC | SOCK_NONBLOCK, IPPROTO_ICMP);
+        return handleOf(datagram, true);
+    const int raw = openRawSocket();
     if (raw < 0)
         return ICMP_INVALID_HANDLE;
-    return handleOf(raw);
+    rawSocketsOnly.store(true, std::memory_order_relaxed);
+    return handleOf(raw, false);
 }
 
 __attribute__((visibility("default"))) int IcmpCloseHandle(IcmpHandle handle) {
@@ -245,11 +261,12 @@ __attribute__((visibility("default"))) uint32_t IcmpSendEcho(IcmpHandle handle, 
         if (setsockopt(socket, IPPROTO_IP, IP_TTL, &ttl, sizeof ttl) != 0)
             return 0;
     }
-    const bool datagram = isDatagramSocket(socket);
+    const bool datagram = isDatagramHandle(handle);
 
     // On an unprivileged echo socket the system puts its own identifier in
     // the request; the sequence number alone tells our replies apart there.
-    Request request{{}, {static_cast<std::uint16_t>(getpid() & 0xFFFF), nextSequence.fetch_add(1)}};
+    const std::uint16_t identifier = datagram ? 0 : static_cast<std::uint16_t>(getpid() & 0xFFFF);
+    Request request{{}, {identifier, nextSequence.fetch_add(1)}};
     std::memcpy(request.destination, &destination, sizeof request.destination);
 
     const Clock::time_point start = Clock::now();

@@ -5,6 +5,7 @@
 
 #include <dlfcn.h>
 #include <limits.h>
+#include <link.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -89,7 +90,10 @@ HMODULE LoadLibraryA(const char* moduleName) {
     }
     const ModuleFile file = moduleFile(moduleName);
     if (std::strchr(file.fileName, '/') != nullptr) {
-        return openOrFail(file.fileName, access(file.fileName, F_OK) == 0 ? ELIBBAD : ENOENT);
+        HMODULE module = dlopen(file.fileName, kLoadFlags);
+        if (module == nullptr)
+            errno = access(file.fileName, F_OK) == 0 ? ELIBBAD : ENOENT;
+        return module;
     }
     // The program's own folder first (the build folder, or a copy that
     // keeps everything together), then the folders of an installed copy
@@ -123,6 +127,22 @@ FARPROC GetProcAddress(HMODULE module, const char* procName) {
     if (proc == nullptr)
         errno = ENOENT;
     return proc;
+}
+
+std::uint32_t GetModuleFileNameA(HMODULE module, char* buffer, std::uint32_t size) {
+    link_map* loaded = nullptr;
+    if (module == nullptr || buffer == nullptr || dlinfo(module, RTLD_DI_LINKMAP, &loaded) != 0 ||
+        loaded == nullptr || loaded->l_name == nullptr || loaded->l_name[0] == '\0') {
+        errno = EINVAL;
+        return 0;
+    }
+    const std::size_t length = std::strlen(loaded->l_name);
+    if (length >= size) {
+        errno = ENAMETOOLONG;
+        return 0;
+    }
+    std::memcpy(buffer, loaded->l_name, length + 1);
+    return static_cast<std::uint32_t>(length);
 }
 
 bool FreeLibrary(HMODULE module) {

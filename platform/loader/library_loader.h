@@ -19,6 +19,8 @@
 // found but could not be loaded, EINVAL for a null argument.
 #pragma once
 
+#include <cstdint>
+
 namespace winload {
 
 using HMODULE = void*;
@@ -27,5 +29,11 @@ using FARPROC = void*;
 HMODULE LoadLibraryA(const char* moduleName);
 FARPROC GetProcAddress(HMODULE module, const char* procName);
 bool FreeLibrary(HMODULE module);
+
+// The file that `module` was loaded from, as a NUL-terminated path in
+// `buffer`: its length, or 0 (errno EINVAL) for a null argument and
+// ENAMETOOLONG when it does not fit into `size` bytes. Loading that path
+// again gives the same module without searching for it.
+std::uint32_t GetModuleFileNameA(HMODULE module, char* buffer, std::uint32_t size);
 
 }  // namespace winload

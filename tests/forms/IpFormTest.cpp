@@ -57,7 +57,7 @@ TEST_F(IpForm, ShowsTheAddressRecordAndCollectsItBack) {
     EXPECT_EQ(collected.GetAddressRecord(), image.GetAddressRecord());
 }
 
-TEST_F(IpForm, ChoicesOutsideTheGroupsAndEmptyFieldsCollectAsMinusOneAndZero) {
+TEST_F(IpForm, ChoicesOutsideTheGroupsCollectAsTheyWereAndEmptyFieldsAsZero) {
     SettingsImage image = Shown();
     image.SetAddressValue(TG_dhcpBootp, -1);
     image.SetAddressValue(TG_rarp, 5);
@@ -66,7 +66,7 @@ TEST_F(IpForm, ChoicesOutsideTheGroupsAndEmptyFieldsCollectAsMinusOneAndZero) {
     Address(IDC_FORM_GATEWAY)->ClearAddress();
     m_page.CollectValues(image);
     EXPECT_EQ(image.AddressValue(TG_dhcpBootp), -1);
-    EXPECT_EQ(image.AddressValue(TG_rarp), -1);
+    EXPECT_EQ(image.AddressValue(TG_rarp), 5);
     EXPECT_EQ(image.AddressOctets(TG_ipAddress), (Octets{192, 168, 1, 0}));
     EXPECT_EQ(image.AddressOctets(TG_gateway), (Octets{0, 0, 0, 0}));
 }

@@ -93,7 +93,7 @@ TEST(ParamForms, GroupsWhoseScreenOrderDiffersFromTheirValues) {
     EXPECT_LT(top(param2, IDC_AUTO_CUT_FEED_DISABLED), top(param2, IDC_AUTO_CUT_FEED_ENABLED));
 }
 
-TEST(ParamForms, AValueOutsideItsGroupShowsNoSelectionAndCollectsMinusOne) {
+TEST(ParamForms, AValueOutsideItsGroupShowsNoSelectionAndCollectsTheValueItHad) {
     CForm_Param param;
     ASSERT_TRUE(param.Create(nullptr));
     for (const std::int32_t value : {2, 3, -1, 100}) {
@@ -105,8 +105,8 @@ TEST(ParamForms, AValueOutsideItsGroupShowsNoSelectionAndCollectsMinusOne) {
         EXPECT_TRUE(CheckedButtons(param, kParamGroups[9]).empty()) << value;
         SettingsImage collected;
         param.CollectValues(collected);
-        EXPECT_EQ(collected.Param(TG_wireBreakErrorAtPowerOn), -1);
-        EXPECT_EQ(collected.Param(TG_backFeedSpeed), -1);
+        EXPECT_EQ(collected.Param(TG_wireBreakErrorAtPowerOn), value);
+        EXPECT_EQ(collected.Param(TG_backFeedSpeed), value == 2 ? 3 : value);
         EXPECT_EQ(collected.Param(TG_errorBuzzer), 0);
     }
 }

@@ -49,3 +49,28 @@ TEST(LibraryLoader, Failures) {
     EXPECT_EQ(winload::LoadLibraryA(nullptr), nullptr);
     EXPECT_FALSE(winload::FreeLibrary(nullptr));
 }
+
+TEST(LibraryLoader, ModuleFileNameLoadsTheSameModuleAgain) {
+    winload::HMODULE echo = winload::LoadLibraryA("ICMP.DLL");
+    ASSERT_NE(echo, nullptr);
+    char file[4096] = "";
+    const std::uint32_t length = winload::GetModuleFileNameA(echo, file, sizeof file);
+    ASSERT_GT(length, 0u);
+    EXPECT_EQ(std::string(file).size(), length);
+    EXPECT_EQ(file[0], '/');
+    EXPECT_TRUE(std::string(file).ends_with("/libtgicmp.so")) << file;
+    winload::HMODULE again = winload::LoadLibraryA(file);
+    EXPECT_EQ(again, echo);
+
+    // A buffer without room for the path and its NUL gets nothing.
+    char small[8] = "kept";
+    errno = 0;
+    EXPECT_EQ(winload::GetModuleFileNameA(echo, small, length < sizeof small ? length : sizeof small), 0u);
+    EXPECT_EQ(errno, ENAMETOOLONG);
+    EXPECT_STREQ(small, "kept");
+    errno = 0;
+    EXPECT_EQ(winload::GetModuleFileNameA(nullptr, file, sizeof file), 0u);
+    EXPECT_EQ(errno, EINVAL);
+    EXPECT_TRUE(winload::FreeLibrary(again));
+    EXPECT_TRUE(winload::FreeLibrary(echo));
+}

@@ -234,9 +234,9 @@ TEST(IconMenu, TypedLetterRunsItsItemAndOthersLeaveTheMenuOpen) {
     EXPECT_EQ(fixture.m_window.m_commands, (std::vector<int>{kReadFile, kVersion})) << "capital letters too";
 }
 
-TEST(IconMenu, MissingBitmapLeavesTheItemWithoutAPicture) {
+TEST(IconMenu, NoBitmapLeavesTheItemWithoutAPicture) {
     IconMenuFixture fixture;
-    fixture.m_iconMenu.SetItemIcon(QString("終了(&X)"), kReadFile, 4242);
+    fixture.m_iconMenu.SetItemIcon(QString("終了(&X)"), kReadFile, -1);
     const IconMenuItem& item = fixture.m_iconMenu.Items()[0].dropDown->Items()[0];
     EXPECT_EQ(item.bitmap, -1);
     EXPECT_EQ(item.picture, -1);
@@ -248,4 +248,11 @@ TEST(IconMenu, MissingBitmapLeavesTheItemWithoutAPicture) {
     EXPECT_EQ(withPicture.bitmap, 161);
     EXPECT_EQ(withPicture.picture, 0);
     EXPECT_EQ(withPicture.pictureList.size(), QSize(16, 15));
+}
+
+TEST(IconMenuDeathTest, ABitmapNeverRegisteredStopsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    IconMenuFixture fixture;
+    EXPECT_DEATH(fixture.m_iconMenu.SetItemIcon(std::nullopt, kReadFile, 4242),
+                 "missing resource: bitmap 4242");
 }

@@ -82,7 +82,9 @@ protected:
     BoundDialog dialog;
 };
 
-TEST_F(DataExchangeTest, RadioValueChecksItsButtonAndAnythingElseClearsTheGroup) {
+TEST_F(DataExchangeTest, RadioValueChecksItsButtonAndAnythingElseClearsTheGroupAndIsKept) {
+    // A group left without a checked button gives back no index: the member
+    // keeps what it holds (42 here), never -1.
     struct Case {
         int value;
         std::vector<bool> left;
@@ -90,7 +92,7 @@ TEST_F(DataExchangeTest, RadioValueChecksItsButtonAndAnythingElseClearsTheGroup)
     };
     const Case cases[] = {
         {0, {true, false, false}, 0},    {1, {false, true, false}, 1},   {2, {false, false, true}, 2},
-        {-1, {false, false, false}, -1}, {3, {false, false, false}, -1}, {99, {false, false, false}, -1},
+        {-1, {false, false, false}, 42}, {3, {false, false, false}, 42}, {99, {false, false, false}, 42},
     };
     for (const auto& c : cases) {
         // Start from a checked button so that clearing shows.

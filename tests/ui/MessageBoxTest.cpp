@@ -7,8 +7,11 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -22,14 +25,14 @@ TEST(MessageBoxButtons, EachStyleHasItsButtonsAndEscapeResult) {
     const Case cases[] = {
         {ui::MB_OK, {"OK"}, {ui::IDOK}, ui::IDOK},
         {ui::MB_OKCANCEL, {"OK", "キャンセル"}, {ui::IDOK, ui::IDCANCEL}, ui::IDCANCEL},
-        {ui::MB_YESNO, {"はい", "いいえ"}, {ui::IDYES, ui::IDNO}, ui::IDNO},
+        {ui::MB_YESNO, {"はい(&Y)", "いいえ(&N)"}, {ui::IDYES, ui::IDNO}, ui::IDNO},
         {ui::MB_YESNOCANCEL,
-         {"はい", "いいえ", "キャンセル"},
+         {"はい(&Y)", "いいえ(&N)", "キャンセル"},
          {ui::IDYES, ui::IDNO, ui::IDCANCEL},
          ui::IDCANCEL},
-        {ui::MB_RETRYCANCEL, {"再試行", "キャンセル"}, {ui::IDRETRY, ui::IDCANCEL}, ui::IDCANCEL},
+        {ui::MB_RETRYCANCEL, {"再試行(&R)", "キャンセル"}, {ui::IDRETRY, ui::IDCANCEL}, ui::IDCANCEL},
         {ui::MB_ABORTRETRYIGNORE,
-         {"中止", "再試行", "無視"},
+         {"中止(&A)", "再試行(&R)", "無視(&I)"},
          {ui::IDABORT, ui::IDRETRY, ui::IDIGNORE},
          ui::IDABORT},
     };
@@ -163,9 +166,9 @@ TEST(RealMessageBox, ShowsJapaneseButtonsInOrderWithTitleAndIconAndReturnsTheCho
         int result;
     };
     const Case cases[] = {
-        {ui::MB_YESNOCANCEL, {"はい", "いいえ", "キャンセル"}, "いいえ", ui::IDNO},
+        {ui::MB_YESNOCANCEL, {"はい(&Y)", "いいえ(&N)", "キャンセル"}, "いいえ(&N)", ui::IDNO},
         {ui::MB_OKCANCEL, {"OK", "キャンセル"}, "キャンセル", ui::IDCANCEL},
-        {ui::MB_ABORTRETRYIGNORE, {"中止", "再試行", "無視"}, "無視", ui::IDIGNORE},
+        {ui::MB_ABORTRETRYIGNORE, {"中止(&A)", "再試行(&R)", "無視(&I)"}, "無視(&I)", ui::IDIGNORE},
     };
     for (const auto& c : cases) {
         const RealBoxRun run = answerRealBox(c.style, c.press);
@@ -173,6 +176,49 @@ TEST(RealMessageBox, ShowsJapaneseButtonsInOrderWithTitleAndIconAndReturnsTheCho
         EXPECT_EQ(run.title, QStringLiteral("リモートパネル"));
         EXPECT_EQ(run.icon, QMessageBox::Critical);
         EXPECT_EQ(run.buttons, c.buttons);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The result of a real box answered by one key stroke; a key that chooses no
+// button fails and closes the box.
+int answerRealBoxByKey(unsigned style, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    const auto driver = onNextModal([&](QWidget& modal) {
+        auto* box = qobject_cast<QMessageBox*>(&modal);
+        ASSERT_NE(box, nullptr);
+        // Alt+letter goes to the active window only.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(box));
+        QTest::keyClick(box->focusWidget() != nullptr ? box->focusWidget() : box, key, modifiers);
+        const QList<QAbstractButton*> buttons = box->buttons();
+        if (std::none_of(buttons.begin(), buttons.end(),
+                         [](const QAbstractButton* b) { return b->isDown(); })) {
+            ADD_FAILURE() << "the key pressed no button";
+            box->done(0);
+        }
+    });
+    return ui::MessageBox("本文", "リモートパネル", style | ui::MB_ICONQUESTION);
+}
+
+TEST(RealMessageBox, TheKeyLetterOfAButtonChoosesItAloneOrWithAlt) {
+    struct Case {
+        unsigned style;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int result;
+    };
+    const Case cases[] = {
+        {ui::MB_YESNOCANCEL, Qt::Key_N, Qt::NoModifier, ui::IDNO},
+        {ui::MB_YESNOCANCEL, Qt::Key_N, Qt::AltModifier, ui::IDNO},
+        {ui::MB_YESNOCANCEL, Qt::Key_Y, Qt::AltModifier, ui::IDYES},
+        {ui::MB_YESNO | ui::MB_DEFBUTTON2, Qt::Key_Y, Qt::NoModifier, ui::IDYES},
+        {ui::MB_ABORTRETRYIGNORE, Qt::Key_R, Qt::NoModifier, ui::IDRETRY},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(answerRealBoxByKey(c.style, c.key, c.modifiers), c.result)
+            << c.style << " key " << c.key << " modifiers " << c.modifiers;
     }
 }
 

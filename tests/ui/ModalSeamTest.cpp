@@ -6,6 +6,7 @@
 #include "ui/DataExchange.h"
 #include "ui/Dialog.h"
 #include "ui/MessageBox.h"
+#include "ui/MissingResource.h"
 #include "ui/ProcessExit.h"
 #include "ui/TemplateRegistry.h"
 #include "ui/UiScript.h"
@@ -199,10 +200,14 @@ TEST_F(ModalSeamTest, DialogOpenedFromAHandlerTakesTheNextExpectation) {
     EXPECT_TRUE(failures.empty());
 }
 
-TEST_F(ModalSeamTest, UnknownTemplateIdCannotBeShown) {
+TEST_F(ModalSeamTest, UnknownTemplateIdStopsTheProgramNamingTheId) {
+    // Under a script the exit seam ends the call and the script reports it.
     ui::Dialog dialog(4711);
-    EXPECT_EQ(dialog.DoModal(), -1);
-    EXPECT_FALSE(dialog.Create(nullptr));
+    EXPECT_THROW(dialog.DoModal(), ui::ProcessExit);
+    EXPECT_THROW(dialog.Create(nullptr), ui::ProcessExit);
+    EXPECT_EQ(script->exitStatus(), ui::kMissingResourceStatus);
+    EXPECT_EQ(failures, std::vector<std::string>(2, "missing resource: dialog template 4711"));
+    EXPECT_EQ(dialog.window(), nullptr);
 }
 
 TEST_F(ModalSeamTest, ProcessExitReachesTheTestWithItsStatusFromAnyDepth) {

@@ -27,13 +27,9 @@ const ui::DialogTemplate& MenuWindowTemplate() {
 
 void ShootMenus(const QDir& folder, const std::function<void(const std::string&)>& report) {
     RegisterMainWindowResources();
-    const ui::MenuTemplate* menu = ui::ResourceTable<ui::MenuTemplate>::find(IDR_MAINMENU);
     CIconMenu iconMenu;
-    if (menu == nullptr || !LoadMainIconMenu(iconMenu)) {
-        report("no menu 142");
-        return;
-    }
-    ui::MenuBar menuBar(*menu, iconMenu.PopupFactory());
+    LoadMainIconMenu(iconMenu);
+    ui::MenuBar menuBar(ui::ResourceTable<ui::MenuTemplate>::require(IDR_MAINMENU), iconMenu.PopupFactory());
     ui::Dialog window(MenuWindowTemplate());
     window.Create(nullptr);
     window.SetMenu(&menuBar);

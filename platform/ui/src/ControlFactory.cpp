@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "ControlFactory.h"
 
+#include "DialogRadioButton.h"
 #include "GroupFrame.h"
 #include "TabBarStyle.h"
 #include "ui/IpAddressControl.h"
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -136,11 +136,10 @@ QWidget* createWidget(const ControlTemplate& control, QWidget* parent) {
         }
         case ControlKind::CheckBox:
             return new QCheckBox(toQString(control.text), parent);
-        case ControlKind::RadioButton: {
-            auto* radio = new QRadioButton(toQString(control.text), parent);
-            radio->setAutoExclusive(false);  // groups follow the template, see DialogWindow
-            return radio;
-        }
+        case ControlKind::RadioButton:
+            // Exclusive within the group the dialog window forms from the template.
+            return new DialogRadioButton(toQString(control.text), hasStyle(control.style, Style::TabStop),
+                                         parent);
         case ControlKind::GroupBox:
             return new GroupFrame(toQString(control.text), parent);
         case ControlKind::ListView:

@@ -32,7 +32,6 @@ void DataExchange::Radio(int firstButtonId, int& index) {
         }
     }
     if (m_saving) {
-        index = -1;
         for (std::size_t i = 0; i < buttons.size(); ++i) {
             if (buttons[i]->isChecked()) {
                 index = static_cast<int>(i);

@@ -70,19 +70,16 @@ int Dialog::templateId() const {
     return m_templateId;
 }
 
-bool Dialog::buildWindow(QWidget* parent, bool child) {
+void Dialog::buildWindow(QWidget* parent, bool child) {
     DestroyWindow();
-    const DialogTemplate* found = dialogTemplate();
-    if (found == nullptr) {
-        return false;
-    }
+    const DialogTemplate& found =
+        m_template != nullptr ? *m_template : TemplateRegistry::require(m_templateId);
     m_ended = false;
     m_endResult = 0;
-    m_window = new DialogWindow(*this, *found, parent, child);
+    m_window = new DialogWindow(*this, found, parent, child);
     if (!child && m_menu != nullptr) {
         m_window->setMenuBar(m_menu->build(*this));
     }
-    return true;
 }
 
 void Dialog::initialise() {
@@ -97,9 +94,7 @@ int Dialog::DoModal() {
     if (owner == nullptr) {
         owner = QApplication::activeWindow();
     }
-    if (!buildWindow(owner, false)) {
-        return -1;
-    }
+    buildWindow(owner, false);
     WindowCloser closer(*this);
     initialise();
     if (m_ended) {
@@ -122,9 +117,7 @@ int Dialog::DoModal() {
 }
 
 bool Dialog::Create(QWidget* parent) {
-    if (!buildWindow(parent, true)) {
-        return false;
-    }
+    buildWindow(parent, true);
     initialise();
     return true;
 }

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "DialogWindow.h"
 
+#include "AccessibleControls.h"
 #include "ControlFactory.h"
+#include "DialogRadioButton.h"
+#include "ui/ControlNames.h"
 #include "ui/Dialog.h"
 #include "ui/FontMapping.h"
 #include "ui/IpAddressControl.h"
@@ -64,6 +67,7 @@ DialogWindow::DialogWindow(Dialog& dialog, const DialogTemplate& dialogTemplate,
     }
     groupRadioButtons(dialogTemplate);
     attachBuddies(dialogTemplate);
+    nameControls(dialogTemplate);
     chainTabOrder(dialogTemplate);
     for (std::size_t i = 0; i < m_controls.size(); ++i) {
         connectNotifications(m_controls[i], dialogTemplate.controls[i].id);
@@ -179,6 +183,8 @@ void DialogWindow::groupRadioButtons(const DialogTemplate& dialogTemplate) {
         for (const std::size_t index : members) {
             group->addButton(static_cast<QAbstractButton*>(m_controls[index]));
         }
+        placeGroupTabStop(*group);
+        connect(group, &QButtonGroup::buttonToggled, this, [group] { placeGroupTabStop(*group); });
     }
 }
 
@@ -208,10 +214,32 @@ void DialogWindow::attachBuddies(const DialogTemplate& dialogTemplate) {
     }
 }
 
+void DialogWindow::nameControls(const DialogTemplate& dialogTemplate) {
+    installAccessibleControls();
+    const auto& controls = dialogTemplate.controls;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        QWidget* control = m_controls[i];
+        if (const auto label = namingLabelOf(dialogTemplate, i)) {
+            const QString name = withoutMnemonicMarks(controls[*label].text);
+            if (auto* address = qobject_cast<IpAddressControl*>(control)) {
+                address->setAccessibleNames(name);
+            } else {
+                control->setAccessibleName(name);
+            }
+        }
+        if (const auto frame = framingGroupOf(dialogTemplate, i)) {
+            control->setAccessibleDescription(withoutMnemonicMarks(controls[*frame].text));
+        }
+    }
+}
+
 void DialogWindow::chainTabOrder(const DialogTemplate& dialogTemplate) {
+    // Radio buttons all take their template places: the Tab stop of a group
+    // moves to whichever button is checked (see DialogRadioButton).
     QWidget* previous = nullptr;
     for (std::size_t i = 0; i < m_controls.size(); ++i) {
-        if (!hasStyle(dialogTemplate.controls[i].style, Style::TabStop)) {
+        const ControlTemplate& control = dialogTemplate.controls[i];
+        if (!hasStyle(control.style, Style::TabStop) && control.kind != ControlKind::RadioButton) {
             continue;
         }
         if (previous != nullptr) {

@@ -45,6 +45,9 @@ private:
     void connectNotifications(QWidget* control, int id);
     void groupRadioButtons(const DialogTemplate& dialogTemplate);
     void attachBuddies(const DialogTemplate& dialogTemplate);
+    // Accessible names of the fields from their labels, descriptions of the
+    // controls inside a group box from its title (see ControlNames.h).
+    void nameControls(const DialogTemplate& dialogTemplate);
     void chainTabOrder(const DialogTemplate& dialogTemplate);
 
     Dialog& m_dialog;

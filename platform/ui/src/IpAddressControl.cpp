@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "ui/IpAddressControl.h"
 
+#include "AccessibleControls.h"
 #include "ui/NumberText.h"
 
 #include <QHBoxLayout>
@@ -49,6 +50,15 @@ IpAddressControl::IpAddressControl(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(m_fields[0]);
     setAttribute(Qt::WA_InputMethodEnabled, false);
+    installAccessibleControls();
+}
+
+void IpAddressControl::setAccessibleNames(const QString& name) {
+    setAccessibleName(name);
+    for (std::size_t i = 0; i < m_fields.size(); ++i) {
+        m_fields[i]->setAccessibleName(name);
+        m_fields[i]->setAccessibleDescription(QStringLiteral("第%1フィールド").arg(i + 1));
+    }
 }
 
 void IpAddressControl::SetAddress(const Octets& octets) {

@@ -105,15 +105,15 @@ std::string messageBoxButtonText(int result) {
         case IDCANCEL:
             return "キャンセル";
         case IDABORT:
-            return "中止";
+            return "中止(&A)";
         case IDRETRY:
-            return "再試行";
+            return "再試行(&R)";
         case IDIGNORE:
-            return "無視";
+            return "無視(&I)";
         case IDYES:
-            return "はい";
+            return "はい(&Y)";
         case IDNO:
-            return "いいえ";
+            return "いいえ(&N)";
         default:
             return {};
     }

@@ -11,16 +11,16 @@ std::optional<std::string_view> LoadString(int id) {
 }
 
 QPixmap LoadBitmap(int id) {
-    const BitmapResource* bitmap = BitmapTable::find(id);
-    return bitmap != nullptr && bitmap->xpm != nullptr ? QPixmap(bitmap->xpm) : QPixmap();
+    const BitmapResource& bitmap = BitmapTable::require(id);
+    return bitmap.xpm != nullptr ? QPixmap(bitmap.xpm) : QPixmap();
 }
 
 QPixmap LoadIcon(int id, int size) {
-    const IconResource* icon = IconTable::find(id);
-    if (icon == nullptr || icon->xpm == nullptr) {
+    const IconResource& icon = IconTable::require(id);
+    if (icon.xpm == nullptr) {
         return {};
     }
-    QPixmap image(icon->xpm);
+    QPixmap image(icon.xpm);
     if (image.width() != size || image.height() != size) {
         image = image.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "ui/StatusBarCtrl.h"
 
+#include "AccessibleControls.h"
 #include "ui/Dialog.h"
 
 #include <QLabel>
@@ -17,7 +18,7 @@ StatusBarCtrl::~StatusBarCtrl() {
 void StatusBarCtrl::Create(Dialog& owner, int id) {
     delete m_control.data();
     QWidget* parent = owner.clientArea();
-    m_control = new QWidget(parent);
+    m_control = new StatusBarWidget(parent);
     m_control->setObjectName(QString::number(id));
     const int height = m_control->fontMetrics().height() + 8;
     m_control->setGeometry(0, parent->height() - height, parent->width(), height);

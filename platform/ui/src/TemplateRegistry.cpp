@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "ui/TemplateRegistry.h"
 
+#include "ui/MissingResource.h"
+
 #include <map>
 
 namespace ui {
@@ -20,6 +22,13 @@ void TemplateRegistry::add(const DialogTemplate& dialogTemplate) {
 const DialogTemplate* TemplateRegistry::find(int templateId) {
     const auto found = templates().find(templateId);
     return found == templates().end() ? nullptr : found->second;
+}
+
+const DialogTemplate& TemplateRegistry::require(int templateId) {
+    if (const DialogTemplate* found = find(templateId)) {
+        return *found;
+    }
+    MissingResource("dialog template", templateId);
 }
 
 }  // namespace ui

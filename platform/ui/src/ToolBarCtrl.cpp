@@ -56,6 +56,10 @@ void ToolBarCtrl::Create(Dialog& owner, int id) {
     m_control = new Control(*this);
     m_control->setParent(owner.clientArea());
     m_control->setObjectName(QString::number(id));
+    // The button that shows the buttons a narrow bar cannot hold.
+    if (auto* more = m_control->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
+        more->setAccessibleName(QStringLiteral("その他のボタン"));
+    }
     AutoSize();
     m_control->show();
 }

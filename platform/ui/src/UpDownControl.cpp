@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "ui/UpDownControl.h"
 
+#include "AccessibleControls.h"
 #include "ui/NumberText.h"
 
 #include <QKeyEvent>
@@ -17,6 +18,7 @@ QToolButton* makeArrow(Qt::ArrowType arrow, QWidget* parent) {
     button->setArrowType(arrow);
     button->setAutoRepeat(true);
     button->setFocusPolicy(Qt::NoFocus);
+    button->setAccessibleName(arrow == Qt::UpArrow ? QStringLiteral("上") : QStringLiteral("下"));
     return button;
 }
 
@@ -26,6 +28,7 @@ UpDownControl::UpDownControl(QWidget* parent)
     : QWidget(parent), m_up(makeArrow(Qt::UpArrow, this)), m_down(makeArrow(Qt::DownArrow, this)) {
     connect(m_up, &QToolButton::clicked, this, &UpDownControl::stepUp);
     connect(m_down, &QToolButton::clicked, this, &UpDownControl::stepDown);
+    installAccessibleControls();
 }
 
 void UpDownControl::SetBuddy(QLineEdit* buddy, bool alignToBuddy) {

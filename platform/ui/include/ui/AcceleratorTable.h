@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace ui {
@@ -32,6 +33,7 @@ struct Accelerator {
 };
 
 struct AcceleratorTable {
+    static constexpr std::string_view kResourceKind = "accelerator table";
     int id = 0;
     std::vector<Accelerator> entries = {};
 };

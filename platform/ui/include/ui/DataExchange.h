@@ -22,9 +22,11 @@ public:
 
     // Radio group starting at the button firstButtonId: the index, in template
     // order, of the checked radio button among the radio buttons from that one
-    // up to the next control that starts a group. Saving gives -1 when none is
-    // checked. Loading checks the button with that index and clears the rest, so
-    // a value that matches no button leaves the whole group unchecked.
+    // up to the next control that starts a group. Loading checks the button with
+    // that index and clears the rest, so a value that matches no button leaves
+    // the whole group unchecked. Saving a group with no checked button leaves
+    // index as it is: the value loaded into it, which the user cannot have
+    // changed, since no click leaves a group without a checked button.
     void Radio(int firstButtonId, int& index);
 
     // Text of an edit, static or button (UTF-8).

@@ -64,14 +64,15 @@ public:
     Dialog& operator=(const Dialog&) = delete;
 
     // Shows the dialog modally and returns the code given to EndDialog
-    // (IDOK 1, IDCANCEL 2, ...), or -1 when the window cannot be built (no
-    // template with the id). Goes through the modal seam: under a UiScript the
+    // (IDOK 1, IDCANCEL 2, ...). A template id that was never registered
+    // stops the program (MissingResource.h). Goes through the modal seam: under a UiScript the
     // queued handler drives the dialog instead of the user. If OnInitDialog
     // already ends the dialog, it never appears and DoModal returns at once.
     int DoModal();
 
     // Creates the dialog as a modeless child window of parent, placed at the
-    // template's x, y; runs OnInitDialog. Returns false without a template.
+    // template's x, y; runs OnInitDialog. Returns true; a template id that
+    // was never registered stops the program (MissingResource.h).
     bool Create(QWidget* parent);
     void DestroyWindow();
 
@@ -157,7 +158,7 @@ protected:
 
 private:
     friend class DialogWindow;
-    bool buildWindow(QWidget* parent, bool child);
+    void buildWindow(QWidget* parent, bool child);
     void initialise();
     void dispatchNotification(int controlId, Notification notification);
     void dispatchSysCommand(unsigned command);

@@ -42,6 +42,10 @@ public:
     // One field's editor (0 to 3), for typing into it.
     QLineEdit* field(int index) const;
 
+    // Names the control and each of its fields for a screen reader; a field is
+    // described by its place ("第1フィールド" to "第4フィールド").
+    void setAccessibleNames(const QString& name);
+
 signals:
     // Any field's text changed, by the user or the program.
     void addressChanged();

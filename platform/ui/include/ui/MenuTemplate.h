@@ -35,6 +35,7 @@ struct MenuItemTemplate {
 };
 
 struct MenuTemplate {
+    static constexpr std::string_view kResourceKind = "menu";
     int id = 0;
     std::vector<MenuItemTemplate> popups = {};  // the menu bar, left to right
 };

@@ -45,8 +45,9 @@ int MessageBox(const std::string& text, const std::string& title, unsigned style
 std::vector<int> messageBoxButtons(unsigned style);
 // The result given when the box is closed without a choice (see above).
 int messageBoxEscapeResult(unsigned style);
-// The Japanese text of a button ("OK", "キャンセル", "はい", "いいえ", "中止",
-// "再試行", "無視").
+// The Japanese text of a button, '&' before its key letter: "OK", "キャンセル",
+// "はい(&Y)", "いいえ(&N)", "中止(&A)", "再試行(&R)", "無視(&I)". The letter
+// chooses the button, alone or with Alt.
 std::string messageBoxButtonText(int result);
 
 }  // namespace ui

@@ -5,6 +5,12 @@
 // or dialog 217 and bitmap 217, are different resources. A program adds its
 // resources once at start-up; a later one with the same id replaces the
 // earlier. The user-interface thread only.
+//
+// `require` is for the resources the program cannot be without: one that was
+// never added stops the program at once (MissingResource.h), naming its kind
+// (the resource type's kResourceKind) and id.
+
+#include "ui/MissingResource.h"
 
 #include <map>
 
@@ -18,6 +24,12 @@ public:
     static const Resource* find(int id) {
         const auto found = entries().find(id);
         return found != entries().end() ? &found->second : nullptr;
+    }
+    static const Resource& require(int id) {
+        if (const Resource* found = find(id)) {
+            return *found;
+        }
+        MissingResource(Resource::kResourceKind, id);
     }
 
 private:

@@ -18,9 +18,11 @@
 namespace ui {
 
 struct BitmapResource {
+    static constexpr std::string_view kResourceKind = "bitmap";
     const char* const* xpm = nullptr;
 };
 struct IconResource {
+    static constexpr std::string_view kResourceKind = "icon";
     const char* const* xpm = nullptr;
 };
 
@@ -30,10 +32,10 @@ using IconTable = ResourceTable<IconResource>;
 
 // The string with that id, or nothing.
 std::optional<std::string_view> LoadString(int id);
-// The bitmap with that id; a null pixmap when there is none.
+// The bitmap with that id; one that was never added stops the program.
 QPixmap LoadBitmap(int id);
 // The icon with that id, drawn at size (scaled smoothly when the image has
-// another size); a null pixmap when there is none.
+// another size); one that was never added stops the program.
 QPixmap LoadIcon(int id, int size);
 
 }  // namespace ui

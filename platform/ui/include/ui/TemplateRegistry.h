@@ -15,6 +15,9 @@ public:
     static void add(const DialogTemplate& dialogTemplate);
     // The template with that id, or nullptr.
     static const DialogTemplate* find(int templateId);
+    // The template with that id; one that was never registered stops the
+    // program (MissingResource.h).
+    static const DialogTemplate& require(int templateId);
 };
 
 }  // namespace ui
