@@ -11,6 +11,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   fonts-ipafont-gothic
   cups-daemon cups-client nettle-dev
+  cups-filters
+  cups
   libcups2-dev libpng-dev libzint-dev zbar-tools
   iproute2 nftables
   xvfb xauth imagemagick

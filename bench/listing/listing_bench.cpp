@@ -2,12 +2,13 @@
 // tgpanel-bench-listing: the printer selection's listing (the rows the
 // dialog shows) with 10, 100 and 1000 family printers installed, the sizes
 // measured in interleaved rounds, each size in a spooler of its own. First
-// the file-backed spooler (one spool root per size), then CUPS (one private
-// cupsd per size, where cupsd can run here). Prints the median time of each
+// the file-backed spooler (one spool root per size); with --cups also CUPS
+// (one private cupsd per size, where cupsd can run here; installing 1110
+// queues with lpadmin takes minutes, so it is asked for). Prints the median time of each
 // size and the ratios 1000 : 100 and 100 : 10, which stay near 10 when the
 // listing grows linearly with the printers.
 //
-//   tgpanel-bench-listing [ROUNDS] [--no-cups]     (default 9 rounds)
+//   tgpanel-bench-listing [ROUNDS] [--cups]     (default 9 rounds)
 #include "PrinterListing.h"
 #include "private_cupsd.h"
 #include "spool/admin.h"
@@ -147,10 +148,10 @@ bool installCups(std::vector<std::unique_ptr<tgtest::PrivateCupsd>>& servers, Ba
 
 int main(int argc, char** argv) {
     int rounds = 9;
-    bool withCups = true;
+    bool withCups = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--no-cups") == 0) {
-            withCups = false;
+        if (std::strcmp(argv[i], "--cups") == 0) {
+            withCups = true;
         } else {
             rounds = std::max(1, std::atoi(argv[i]));
         }

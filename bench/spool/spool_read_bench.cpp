@@ -4,10 +4,12 @@
 // 100 ms sleep (the pause every spooler read makes), in one run; first on
 // the file-backed spooler, then through a private cupsd and the tg410
 // backend (where cupsd can run). Prints the medians, their difference and
-// their ratio.
+// their ratio. Then, through CUPS, 8 programs on two printers make 500
+// reads each at once, and the reads lost or mixed up are counted.
 #include "private_cupsd.h"
 #include "sim_process.h"
 #include "spool/admin.h"
+#include "spooler_load.h"
 #include "temporary_directory.h"
 #include "temporary_spool_root.h"
 #include "tglink.h"
@@ -100,5 +102,23 @@ int main() {
         return 1;
     }
     ok = measureReads("CUPS", name) && ok;
+
+    tgtest::SimProcess other({"--device", "unix:" + (cupsd.folder() / "other.sock").string()});
+    if (const std::string error = cupsd.addQueue("T4103_other", "T410 other", "tg410:" + other.devicePath());
+        !error.empty() || sim.control("status 21") != "ok" || other.control("status 42") != "ok") {
+        std::fprintf(stderr, "cannot set up the second printer: %s\n", error.c_str());
+        return 1;
+    }
+    constexpr int kProcesses = 8;
+    constexpr int kReadsEach = 500;
+    const auto start = Clock::now();
+    const tgtest::LoadOutcome load =
+        tgtest::runSpoolerLoad({{name, 21}, {"T410 other", 42}}, kProcesses, kReadsEach);
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    std::printf(
+        "CUPS load: %d programs x %d reads on 2 printers in %.1f s: %d reads, %d lost, %d mixed, %d "
+        "programs failed (target: 0 lost, 0 mixed)\n",
+        kProcesses, kReadsEach, seconds, load.reads, load.lost, load.mixed, load.failedProcesses);
+    ok = ok && load.lost == 0 && load.mixed == 0 && load.failedProcesses == 0;
     return ok ? 0 : 1;
 }

@@ -4,7 +4,9 @@
 // side in one run. The panel chooses its only printer, a spooler printer on
 // the simulator's device endpoint, and reads it before its window appears;
 // the spooler's fixed pause (100 ms per read) is taken off its time before
-// the ratio is made.
+// the ratio is made. Then the panel with 1000 printers installed, until its
+// printer selection dialog is shown (with more than one printer start-up
+// waits there for the user), beside the panel with its one printer.
 #include "sim_process.h"
 #include "spool/admin.h"
 
@@ -32,6 +34,8 @@ constexpr int kRounds = 25;
 constexpr int kStartUpSpoolerReads = 1;
 constexpr double kSpoolerPauseMs = 100.0;
 constexpr int kShowWaitMs = 20000;
+constexpr int kManyPrinters = 1000;
+constexpr int kManyPrinterRounds = 9;
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -40,7 +44,7 @@ double median(std::vector<double> values) {
 
 // Starts program and waits (bounded) for its "shown" line; the time from the
 // start to that line in milliseconds, or a negative value on failure.
-double timeToShown(const std::string& program) {
+double timeToShown(const std::string& program, const char* argument = nullptr) {
     int out[2];
     if (::pipe(out) != 0) {
         return -1;
@@ -49,7 +53,7 @@ double timeToShown(const std::string& program) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
-    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    char* argv[] = {const_cast<char*>(program.c_str()), const_cast<char*>(argument), nullptr};
     const auto start = Clock::now();
     pid_t pid = -1;
     const int spawned = ::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
@@ -77,6 +81,47 @@ double timeToShown(const std::string& program) {
     }
     ::close(out[0]);
     return elapsed;
+}
+
+// The panel with kManyPrinters printers (a spool root of their own) until
+// its selection dialog shows, beside the panel with one printer until its
+// main window shows, in interleaved rounds.
+int compareManyPrinters(const std::filesystem::path& bin, const std::filesystem::path& folder) {
+    const std::string oneRoot = (folder / "root").string();
+    const std::string manyRoot = (folder / "many").string();
+    ::setenv("TGSPOOL_ROOT", manyRoot.c_str(), 1);
+    if (!spool::AddPort({"USB001", "USB の仮想プリンタ ポート", "unix:" + (folder / "none.sock").string()})) {
+        return 1;
+    }
+    for (int index = 0; index < kManyPrinters; ++index) {
+        if (!spool::AddPrinter({"T410 " + std::to_string(1000 + index), "", "KVT Tagstamper T4103", "USB001",
+                                0x840, 0, 305})) {
+            std::fprintf(stderr, "cannot install the printers\n");
+            return 1;
+        }
+    }
+    std::vector<double> one;
+    std::vector<double> many;
+    for (int round = 0; round < kManyPrinterRounds; ++round) {
+        ::setenv("TGSPOOL_ROOT", oneRoot.c_str(), 1);
+        const double oneMs = timeToShown((bin / "tgpanel_startup_probe").string());
+        ::setenv("TGSPOOL_ROOT", manyRoot.c_str(), 1);
+        const double manyMs = timeToShown((bin / "tgpanel_startup_probe").string(), "--until-selection");
+        if (oneMs < 0 || manyMs < 0) {
+            std::fprintf(stderr, "a probe did not show its window\n");
+            return 1;
+        }
+        one.push_back(oneMs);
+        many.push_back(manyMs);
+    }
+    const double oneMedian = median(one);
+    const double manyMedian = median(many);
+    std::printf("tgpanel, one printer, to its main window, median of %d:       %8.2f ms\n",
+                kManyPrinterRounds, oneMedian);
+    std::printf("tgpanel, %d printers, to the selection dialog, median of %d: %8.2f ms\n", kManyPrinters,
+                kManyPrinterRounds, manyMedian);
+    std::printf("%d printers against one: %.3f (target: at most 2)\n", kManyPrinters, manyMedian / oneMedian);
+    return 0;
 }
 
 }  // namespace
@@ -135,6 +180,9 @@ int main() {
                         dialogMedian);
             std::printf("spooler pauses taken off: %.0f ms (%d read)\n", pauses, kStartUpSpoolerReads);
             std::printf("ratio: %.3f (target: at most 1.5)\n", (panelMedian - pauses) / dialogMedian);
+        }
+        if (status == 0) {
+            status = compareManyPrinters(bin, folder);
         }
     }
     std::filesystem::current_path(std::filesystem::temp_directory_path());

@@ -6,6 +6,7 @@
 #include "program_run.h"
 #include "sim_process.h"
 #include "spool/spooler.h"
+#include "spooler_load.h"
 #include "tglink.h"
 
 #include <fcntl.h>
@@ -49,7 +50,9 @@ protected:
 
     // A simulator behind a new queue shown as `name` (the queue's description).
     std::unique_ptr<SimProcess> printerBehind(const std::string& name) {
-        const std::string socket = (s_cupsd->folder() / ("sim-" + std::to_string(s_test) + ".sock")).string();
+        const std::string socket = (s_cupsd->folder() / ("sim-" + std::to_string(s_test) + "-" +
+                                                         std::to_string(m_queues + 1) + ".sock"))
+                                       .string();
         auto sim = std::make_unique<SimProcess>(std::vector<std::string>{"--device", "unix:" + socket});
         addQueue(name, "tg410:" + socket);
         return sim;
@@ -195,6 +198,23 @@ TEST_F(CupsChannelTest, FourConcurrentClientsLoseNoReply) {
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "round " << round;
         }
     }
+}
+
+// Eight programs on two printers, each reading in turn status and
+// parameters: no reply is lost or goes to another printer's reader. The
+// spooler benchmark runs the same with 500 reads each.
+TEST_F(CupsChannelTest, EightProgramsOnTwoPrintersLoseAndMixNoReply) {
+    const auto first = printerBehind("T410 load A");
+    const auto second = printerBehind("T410 load B");
+    ASSERT_EQ(first->control("status 21"), "ok");
+    ASSERT_EQ(second->control("status 42"), "ok");
+    ::unsetenv("TGSPOOL_TRACE");
+    const tgtest::LoadOutcome outcome =
+        tgtest::runSpoolerLoad({{"T410 load A", 21}, {"T410 load B", 42}}, 8, 6);
+    EXPECT_EQ(outcome.failedProcesses, 0);
+    EXPECT_EQ(outcome.reads, 48);
+    EXPECT_EQ(outcome.lost, 0);
+    EXPECT_EQ(outcome.mixed, 0);
 }
 
 TEST_F(CupsChannelTest, AnOrdinaryUserReadsThroughTheQueue) {

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: Apache-2.0
 // The parts of the CUPS backend that need no cupsd: the names the programs
-// see for the queues, the per-job reply files the tg410 backend leaves for
-// the job's user, and the tg410 backend's refusal of a device URI that names
-// no device.
+// see for the queues, the replies carried in a job's status, the T410
+// printers the tg410 backend finds, and the backend run on its own.
 #include "cups_queue.h"
+#include "job_reply.h"
+#include "printer_discovery.h"
 #include "program_run.h"
-#include "reply_file.h"
+#include "sim_process.h"
+#include "temporary_directory.h"
 
 #include <cups/backend.h>
 #include <fcntl.h>
@@ -20,8 +22,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr uid_t kNobody = 65534;
 
 TEST(CupsQueueNames, APrinterOpenedByItsNameReportsThatName) {
     const std::vector<spool::CupsQueue> queues = {
@@ -39,89 +39,122 @@ TEST(CupsQueueNames, APrinterOpenedByItsNameReportsThatName) {
         << "a description two queues share names neither";
 }
 
-class ReplyFileTest : public testing::Test {
-protected:
-    void SetUp() override {
-        if (::geteuid() != 0)
-            GTEST_SKIP() << "the reply files change owner, which needs root";
-        std::string pattern = (fs::temp_directory_path() / "tgreply-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_root = pattern;
-        ::setenv("TG410_REPLY_DIR", (m_root / "replies").c_str(), 1);
+TEST(JobReply, RepliesComeBackWhole) {
+    std::vector<std::uint8_t> everyByte(256);
+    for (std::size_t i = 0; i < everyByte.size(); ++i)
+        everyByte[i] = static_cast<std::uint8_t>(i);
+    const std::vector<std::vector<std::uint8_t>> replies = {
+        {0x01, 0x02, '1', '2', '\r', '\n'},    // a status answer
+        std::vector<std::uint8_t>(228, 0xA5),  // a parameter answer
+        everyByte,
+        std::vector<std::uint8_t>(spool::kMaxCarriedReply, 0x00),
+    };
+    for (const auto& reply : replies) {
+        const std::string lines = spool::replyStatusLines(reply);
+        ASSERT_TRUE(lines.starts_with("INFO: ")) << lines;
+        ASSERT_TRUE(lines.ends_with("\nWARNING:\n")) << lines;
+        const std::string message = lines.substr(6, lines.find('\n') - 6);
+        EXPECT_LE(message.size(), 1023u) << "cupsd keeps status texts of up to 1023 bytes";
+        EXPECT_EQ(spool::replyOfStatusMessage(message), reply) << message;
     }
-    void TearDown() override {
-        ::unsetenv("TG410_REPLY_DIR");
-        std::error_code ignored;
-        if (!m_root.empty())
-            fs::remove_all(m_root, ignored);
-    }
-
-    fs::path replies() const { return m_root / "replies"; }
-
-    fs::path m_root;
-};
-
-TEST_F(ReplyFileTest, AReplyIsThePrivateFileOfTheJobsUserUntilTaken) {
-    const std::vector<std::uint8_t> reply = {0x01, 0x00, '0', '5', '\r', '\n', 0xFF};
-    ASSERT_EQ(spool::leaveReply(7, reply, kNobody, kNobody), 0);
-    struct stat status {};
-    ASSERT_EQ(::stat(replies().c_str(), &status), 0);
-    EXPECT_EQ(status.st_mode & 07777, 01733u);
-    ASSERT_EQ(::stat((replies() / "job-7").c_str(), &status), 0);
-    EXPECT_EQ(status.st_mode & 07777, 0600u);
-    EXPECT_EQ(status.st_uid, kNobody);
-    EXPECT_EQ(status.st_gid, kNobody);
-    EXPECT_EQ(std::distance(fs::directory_iterator(replies()), fs::directory_iterator{}), 1)
-        << "no temporary file stays behind";
-
-    std::vector<std::uint8_t> taken;
-    EXPECT_EQ(spool::takeReply(7, taken), ENOENT) << "another user's reply";
-    EXPECT_TRUE(fs::exists(replies() / "job-7"));
-
-    ASSERT_EQ(spool::leaveReply(8, reply, 0, 0), 0);
-    ASSERT_EQ(spool::takeReply(8, taken), 0);
-    EXPECT_EQ(taken, reply);
-    EXPECT_FALSE(fs::exists(replies() / "job-8")) << "removed once read";
-    EXPECT_EQ(spool::takeReply(8, taken), ENOENT);
+    const std::vector<std::uint8_t> tooLong(spool::kMaxCarriedReply + 10, 0x33);
+    const std::string lines = spool::replyStatusLines(tooLong);
+    const auto carried = spool::replyOfStatusMessage(lines.substr(6, lines.find('\n') - 6));
+    ASSERT_TRUE(carried.has_value());
+    EXPECT_EQ(carried->size(), spool::kMaxCarriedReply);
 }
 
-TEST_F(ReplyFileTest, EntriesThatAreNoReplyOfThisUserAreNotRead) {
-    ASSERT_EQ(spool::leaveReply(1, {0x01}, 0, 0), 0);
-    fs::create_symlink("/etc/passwd", replies() / "job-2");
-    ASSERT_EQ(::mkfifo((replies() / "job-3").c_str(), 0666), 0);
-    std::ofstream(replies() / "job-4") << std::string(spool::kMaxReplyFileSize + 1, 'x');
-    for (std::uint32_t job : {2u, 3u, 4u}) {
-        std::vector<std::uint8_t> taken;
-        EXPECT_EQ(spool::takeReply(job, taken), ENOENT) << job;
-        EXPECT_TRUE(taken.empty()) << job;
+TEST(JobReply, OtherStatusTextsAreNoReply) {
+    for (const char* message :
+         {"", "Spooling job, 0% complete.", "tg410-reply", "tg410-reply ", "tg410-reply AQI=garbage",
+          "tg410-reply ***", "TG410-REPLY AQI=", "tg410-replyAQI="}) {
+        EXPECT_FALSE(spool::replyOfStatusMessage(message).has_value()) << message;
     }
-    EXPECT_TRUE(fs::exists(fs::symlink_status(replies() / "job-2")));
 }
 
-TEST_F(ReplyFileTest, OldRepliesArePrunedWhenTheNextOneIsLeft) {
-    ASSERT_EQ(spool::leaveReply(1, {0x01}, kNobody, kNobody), 0);
-    ASSERT_EQ(spool::leaveReply(2, {0x02}, kNobody, kNobody), 0);
-    const auto old = std::chrono::system_clock::now() - spool::kReplyLifetime - std::chrono::minutes(1);
-    const timespec times[2] = {{std::chrono::system_clock::to_time_t(old), 0},
-                               {std::chrono::system_clock::to_time_t(old), 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, (replies() / "job-1").c_str(), times, 0), 0);
-    ASSERT_EQ(spool::leaveReply(3, {0x03}, kNobody, kNobody), 0);
-    EXPECT_FALSE(fs::exists(replies() / "job-1"));
-    EXPECT_TRUE(fs::exists(replies() / "job-2"));
-    EXPECT_TRUE(fs::exists(replies() / "job-3"));
+TEST(PrinterDiscovery, DeviceIdsOfTheT410FamilyAreRecognised) {
+    struct Case {
+        const char* deviceId;
+        bool t410;
+    };
+    for (const Case& device : {
+             Case{"MFG:KVT;CMD:PWGRaster;MDL:Tagstamper T410;CLS:PRINTER;", true},
+             Case{"MANUFACTURER:kvt;MODEL:TAGSTAMPER T4103;", true},
+             Case{" MFG : KVT ; MDL : Tagstamper T410 ;", true},
+             Case{"MFG:KVT;MDL:Tagstamper T310;", false},
+             Case{"MFG:Other;MDL:Tagstamper T410;", false},
+             Case{"MDL:Tagstamper T410;", false},
+             Case{"MFG:KVT;", false},
+             Case{"", false},
+             Case{"MFG:KVT;MDL:Tagstamper T41", false},
+         }) {
+        EXPECT_EQ(spool::namesT410(device.deviceId), device.t410) << device.deviceId;
+    }
+    EXPECT_EQ(spool::deviceIdField("MFG:KVT;MDL:Tagstamper T4103;", "MDL"), "Tagstamper T4103");
+    EXPECT_EQ(spool::deviceIdField("MFG:KVT", "CMD"), "");
 }
 
-TEST_F(ReplyFileTest, AFolderOfAnotherUserOrALinkIsRefused) {
-    fs::create_directory(replies());
-    ASSERT_EQ(::chown(replies().c_str(), kNobody, kNobody), 0);
-    EXPECT_EQ(spool::leaveReply(1, {0x01}, 0, 0), EPERM);
-    EXPECT_TRUE(fs::is_empty(replies()));
+TEST(PrinterDiscovery, UsbPrintersAndSimulatorSocketsAreListed) {
+    const tgtest::TemporaryDirectory folder;
+    const fs::path usbmisc = folder.path() / "usbmisc";
+    const auto addDevice = [&](const char* name, const std::string& deviceId) {
+        fs::create_directories(usbmisc / name / "device");
+        std::ofstream(usbmisc / name / "device/ieee1284_id") << deviceId;
+    };
+    addDevice("lp1", "MFG:KVT;MDL:Tagstamper T4103;\n");
+    addDevice("lp0", "MFG:KVT;MDL:Tagstamper T410;CMD:\"quoted\";");
+    addDevice("lp2", "MFG:Other;MDL:Laser 9;");
+    fs::create_directories(usbmisc / "lp3/device/ieee1284_id");  // no file
+    fs::create_directories(usbmisc / "hiddev0/device");
+    std::ofstream(usbmisc / "hiddev0/device/ieee1284_id") << "MFG:KVT;MDL:Tagstamper T410;";
 
-    fs::create_directory(m_root / "elsewhere");
-    ::setenv("TG410_REPLY_DIR", (m_root / "link").c_str(), 1);
-    fs::create_directory_symlink(m_root / "elsewhere", m_root / "link");
-    EXPECT_NE(spool::leaveReply(1, {0x01}, 0, 0), 0);
-    EXPECT_TRUE(fs::is_empty(m_root / "elsewhere"));
+    const auto printers = spool::findUsbPrinters(usbmisc);
+    ASSERT_EQ(printers.size(), 2u);
+    EXPECT_EQ(printers[0].uri, "tg410:/dev/usb/lp0");
+    EXPECT_EQ(printers[1].uri, "tg410:/dev/usb/lp1");
+    EXPECT_EQ(printers[1].makeAndModel, "KVT Tagstamper T4103");
+    EXPECT_EQ(spool::discoveryLine(printers[0]),
+              "direct tg410:/dev/usb/lp0 \"KVT Tagstamper T410\" \"KVT Tagstamper T410 USB (lp0)\" "
+              "\"MFG:KVT;MDL:Tagstamper T410;CMD: quoted ;\" \"\"");
+    EXPECT_TRUE(spool::findUsbPrinters(folder.path() / "missing").empty());
+
+    const tgtest::SimProcess sim({"--device", "unix:" + (folder.path() / "sim.sock").string()});
+    const std::string list = "relative.sock:" + sim.devicePath() + "::" + (usbmisc / "lp0").string();
+    const auto sockets = spool::findDeviceSockets(list);
+    ASSERT_EQ(sockets.size(), 1u);
+    EXPECT_EQ(sockets[0].uri, "tg410:" + sim.devicePath());
+    EXPECT_TRUE(spool::namesT410(sockets[0].deviceId));
+}
+
+// The backend itself, as cupsd runs it: a reading document's reply ends its
+// status output, and without arguments it lists the configured simulator.
+TEST(Tg410Backend, AReplyEndsTheStatusOutputAndTheSimulatorIsListed) {
+    const tgtest::TemporaryDirectory folder;
+    tgtest::SimProcess sim({"--device", "unix:" + (folder.path() / "sim.sock").string()});
+    ASSERT_EQ(sim.control("status 7"), "ok");
+    std::ofstream(folder.path() / "job", std::ios::binary) << std::string("\x1bWS\n\0", 5);
+    ::setenv("DEVICE_URI", ("tg410:" + sim.devicePath()).c_str(), 1);
+    const tgtest::ProgramRun run = tgtest::runProgram(
+        tgtest::programBesideTest("tg410"),
+        {"12", "nobody", "Tgq4mon_DllGetStatus", "1", "", (folder.path() / "job").string()}, folder.path());
+    ::unsetenv("DEVICE_URI");
+    EXPECT_EQ(run.exitStatus, CUPS_BACKEND_OK) << run.err;
+    const std::size_t info = run.err.rfind("INFO: ");
+    ASSERT_NE(info, std::string::npos) << run.err;
+    EXPECT_EQ(run.err.substr(run.err.find('\n', info) + 1), "WARNING:\n") << "the reply's lines come last";
+    const auto reply =
+        spool::replyOfStatusMessage(run.err.substr(info + 6, run.err.find('\n', info) - info - 6));
+    ASSERT_TRUE(reply.has_value()) << run.err;
+    EXPECT_EQ(std::string(reply->begin(), reply->end()).substr(2, 2), "07");
+
+    ::setenv("TG410_DEVICE_SOCKETS", sim.devicePath().c_str(), 1);
+    const tgtest::ProgramRun listing =
+        tgtest::runProgram(tgtest::programBesideTest("tg410"), {}, folder.path());
+    ::unsetenv("TG410_DEVICE_SOCKETS");
+    EXPECT_EQ(listing.exitStatus, CUPS_BACKEND_OK);
+    EXPECT_NE(listing.out.find("direct tg410:" + sim.devicePath() + " \"KVT Tagstamper T410\""),
+              std::string::npos)
+        << listing.out;
 }
 
 // CUPS runs tg410 as root: a queue whose device URI names a regular file

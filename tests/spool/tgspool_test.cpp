@@ -122,6 +122,31 @@ TEST_F(TgspoolTest, ListShowsEverythingWithControlBytesEscaped) {
         EXPECT_EQ(run.out.find(raw), std::string::npos);
 }
 
+// Without TGSPOOL_ROOT the programs use CUPS: tgspool says so on a system
+// with CUPS, and only there.
+TEST_F(TgspoolTest, WithoutASpoolRootItPointsToCups) {
+    const std::string root = m_root.string();
+    struct Case {
+        const char* spoolRoot;
+        const char* cupsServer;
+        bool notice;
+    };
+    for (const Case& setting : {Case{nullptr, "/nonexistent/cups.sock", true},
+                                Case{root.c_str(), "/nonexistent/cups.sock", false}}) {
+        SCOPED_TRACE(setting.spoolRoot ? "with TGSPOOL_ROOT" : "without TGSPOOL_ROOT");
+        setting.spoolRoot ? ::setenv("TGSPOOL_ROOT", setting.spoolRoot, 1) : ::unsetenv("TGSPOOL_ROOT");
+        ::setenv("CUPS_SERVER", setting.cupsServer, 1);
+        ::setenv("XDG_STATE_HOME", (m_root / "state").c_str(), 1);
+        const ProgramRun run = tgspool({"list"});
+        ::unsetenv("CUPS_SERVER");
+        ::unsetenv("XDG_STATE_HOME");
+        ::setenv("TGSPOOL_ROOT", root.c_str(), 1);
+        EXPECT_EQ(run.exitStatus, 0) << run.err;
+        EXPECT_EQ(run.err.find("TGSPOOL_ROOT is not set") != std::string::npos, setting.notice) << run.err;
+        EXPECT_EQ(run.err.find("lpadmin") != std::string::npos, setting.notice) << run.err;
+    }
+}
+
 TEST_F(TgspoolTest, HostileNamesStayInsideTheRoot) {
     const std::string absolute = "/tmp/tgspool-escape-" + std::to_string(::getpid());
     const std::vector<std::string> names{

@@ -4,6 +4,7 @@
 #include "program_run.h"
 
 #include <cups/cups.h>
+#include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/socket.h>
@@ -25,6 +26,8 @@ namespace {
 constexpr const char* kCupsd = "/usr/sbin/cupsd";
 constexpr const char* kCupsExec = "/usr/lib/cups/daemon/cups-exec";
 constexpr const char* kLpadmin = "/usr/sbin/lpadmin";
+constexpr const char* kCupsDeviced = "/usr/lib/cups/daemon/cups-deviced";
+constexpr const char* kCupsFilters = "/usr/lib/cups/filter";
 constexpr auto kStartWait = std::chrono::seconds(10);
 
 bool answers(const std::string& socketPath) {
@@ -37,10 +40,48 @@ bool answers(const std::string& socketPath) {
     return connected;
 }
 
+// A port of 127.0.0.1 that nobody listens on now (cupsd needs a fixed one).
+int freeLoopbackPort() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    int port = 0;
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+        port = ntohs(address.sin_port);
+    }
+    ::close(fd);
+    return port;
+}
+
+// The policy of a print server whose replies stay private (README, "Using
+// a real printer"), or one that allows everything.
+std::string policy(bool privateReplies) {
+    if (!privateReplies) {
+        return "<Policy default>\n  JobPrivateAccess all\n"
+               "  JobPrivateValues none\n  SubscriptionPrivateAccess all\n"
+               "  <Limit All>\n    Order deny,allow\n  </Limit>\n"
+               "</Policy>\n";
+    }
+    return "<Policy default>\n"
+           "  JobPrivateAccess default\n"
+           "  JobPrivateValues default job-printer-state-message\n"
+           "  SubscriptionPrivateAccess default\n"
+           "  SubscriptionPrivateValues default\n"
+           "  <Limit Get-Job-Attributes>\n    AuthType Default\n    Require valid-user\n"
+           "    Order deny,allow\n  </Limit>\n"
+           "  <Limit Cancel-Job CUPS-Get-Document>\n    Require user @OWNER @SYSTEM\n"
+           "    Order deny,allow\n  </Limit>\n"
+           "  <Limit All>\n    Order deny,allow\n  </Limit>\n"
+           "</Policy>\n";
+}
+
 }  // namespace
 
-PrivateCupsd::PrivateCupsd() {
-    m_reason = prepare();
+PrivateCupsd::PrivateCupsd(const Options& options) {
+    m_reason = prepare(options);
     if (m_reason.empty())
         m_reason = start();
     if (!m_reason.empty())
@@ -66,7 +107,11 @@ PrivateCupsd::~PrivateCupsd() {
         std::filesystem::remove_all(m_folder, ignored);
 }
 
-std::string PrivateCupsd::prepare() {
+std::string PrivateCupsd::errorLog() const {
+    return readWholeFile(m_folder / "log/error_log");
+}
+
+std::string PrivateCupsd::prepare(const Options& options) {
     if (::access(kCupsd, X_OK) != 0 || ::access(kCupsExec, X_OK) != 0 || ::access(kLpadmin, X_OK) != 0)
         return "cupsd, cups-exec or lpadmin is not installed (Debian packages cups-daemon, cups-client)";
     if (::geteuid() != 0)
@@ -75,7 +120,7 @@ std::string PrivateCupsd::prepare() {
     if (!::mkdtemp(pattern.data()))
         return "cannot make a temporary folder";
     m_folder = pattern;
-    // Other users (the test's non-root client) reach the socket and the replies.
+    // Other users (the test's non-root clients) reach the socket.
     std::filesystem::permissions(m_folder, std::filesystem::perms(0755));
     for (const char* sub :
          {"conf", "spool", "spool/tmp", "state", "cache", "log", "bin/backend", "bin/daemon", "bin/filter"}) {
@@ -89,33 +134,50 @@ std::string PrivateCupsd::prepare() {
     std::filesystem::copy_file(kCupsExec, m_folder / "bin/daemon/cups-exec", error);
     if (error)
         return "cannot copy cups-exec: " + error.message();
-    // Mode 0700: cupsd runs the backend as root, which the reply files need.
+    // Mode 0700: cupsd runs the backend as root, as the package installs it.
     std::filesystem::permissions(m_folder / "bin/backend/tg410", std::filesystem::perms(0700));
+    // cups-deviced answers `lpinfo -v`; the system's filters turn documents
+    // into PWG Raster where cups-filters is installed.
+    if (::access(kCupsDeviced, X_OK) == 0)
+        std::filesystem::copy_file(kCupsDeviced, m_folder / "bin/daemon/cups-deviced", error);
+    if (std::filesystem::is_directory(kCupsFilters)) {
+        std::filesystem::remove(m_folder / "bin/filter", error);
+        std::filesystem::create_directory_symlink(kCupsFilters, m_folder / "bin/filter", error);
+    }
+    std::string listen = "Listen " + socketPath() + "\n";
+    if (options.loopbackTcp) {
+        const int port = freeLoopbackPort();
+        if (port == 0)
+            return "no free loopback port";
+        m_tcpServer = "127.0.0.1:" + std::to_string(port);
+        listen += "Listen " + m_tcpServer + "\n";
+    }
 
     const std::string folder = m_folder.string();
     std::ofstream(m_folder / "conf/cupsd.conf")
-        << "Listen " << socketPath() << "\n"
-        << "Browsing No\n"
+        << listen << "Browsing No\n"
         << "WebInterface No\n"
         << "LogLevel warn\n"
         << "ErrorPolicy abort-job\n"
-        << "DefaultAuthType None\n"
+        << (options.privateReplies ? "DefaultAuthType Basic\n" : "DefaultAuthType None\n")
+        << "PreserveJobHistory Yes\n"
+        << (options.deviceSockets.empty() ? ""
+                                          : "SetEnv TG410_DEVICE_SOCKETS " + options.deviceSockets + "\n")
         << "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-        << "<Policy default>\n  JobPrivateAccess all\n"
-        << "  JobPrivateValues none\n  SubscriptionPrivateAccess all\n"
-        << "  <Limit All>\n    Order deny,allow\n  </Limit>\n"
-        << "</Policy>\n";
-    std::ofstream(m_folder / "conf/cups-files.conf") << "ServerRoot " << folder << "/conf\n"
-                                                     << "RequestRoot " << folder << "/spool\n"
-                                                     << "StateDir " << folder << "/state\n"
-                                                     << "CacheDir " << folder << "/cache\n"
-                                                     << "TempDir " << folder << "/spool/tmp\n"
-                                                     << "ServerBin " << folder << "/bin\n"
-                                                     << "AccessLog " << folder << "/log/access_log\n"
-                                                     << "ErrorLog " << folder << "/log/error_log\n"
-                                                     << "PageLog " << folder << "/log/page_log\n"
-                                                     << "FileDevice Yes\n"
-                                                     << "SetEnv TG410_REPLY_DIR " << folder << "/replies\n";
+        << policy(options.privateReplies);
+    std::ofstream(m_folder / "conf/cups-files.conf")
+        << "ServerRoot " << folder << "/conf\n"
+        << "RequestRoot " << folder << "/spool\n"
+        << "StateDir " << folder << "/state\n"
+        << "CacheDir " << folder << "/cache\n"
+        << "TempDir " << folder << "/spool/tmp\n"
+        << "ServerBin " << folder << "/bin\n"
+        << "AccessLog " << folder << "/log/access_log\n"
+        << "ErrorLog " << folder << "/log/error_log\n"
+        << "PageLog " << folder << "/log/page_log\n"
+        << "FileDevice Yes\n"
+        << (options.deviceSockets.empty() ? ""
+                                          : "SetEnv TG410_DEVICE_SOCKETS " + options.deviceSockets + "\n");
     return {};
 }
 
@@ -146,7 +208,6 @@ std::string PrivateCupsd::start() {
     }
     ::setenv("CUPS_SERVER", socketPath().c_str(), 1);
     cupsSetServer(nullptr);  // libcups reads CUPS_SERVER again and leaves an earlier server
-    ::setenv("TG410_REPLY_DIR", (m_folder / "replies").c_str(), 1);
     ::unsetenv("TGSPOOL_ROOT");
     return {};
 }

@@ -22,10 +22,7 @@ bool bindAll(void* library, CupsCalls& calls) {
     bind("cupsLastError", calls.lastError);
     bind("cupsUser", calls.user);
     bind("cupsDoRequest", calls.doRequest);
-    bind("cupsCreateJob", calls.createJob);
-    bind("cupsStartDocument", calls.startDocument);
-    bind("cupsWriteRequestData", calls.writeRequestData);
-    bind("cupsFinishDocument", calls.finishDocument);
+    bind("cupsDoIORequest", calls.doIORequest);
     bind("cupsCancelJob2", calls.cancelJob2);
     bind("ippNewRequest", calls.ippNewRequest);
     bind("ippDelete", calls.ippDelete);

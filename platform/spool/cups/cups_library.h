@@ -19,10 +19,7 @@ struct CupsCalls {
     decltype(&::cupsLastError) lastError;
     decltype(&::cupsUser) user;
     decltype(&::cupsDoRequest) doRequest;
-    decltype(&::cupsCreateJob) createJob;
-    decltype(&::cupsStartDocument) startDocument;
-    decltype(&::cupsWriteRequestData) writeRequestData;
-    decltype(&::cupsFinishDocument) finishDocument;
+    decltype(&::cupsDoIORequest) doIORequest;
     decltype(&::cupsCancelJob2) cancelJob2;
     decltype(&::ippNewRequest) ippNewRequest;
     decltype(&::ippDelete) ippDelete;

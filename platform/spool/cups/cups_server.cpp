@@ -2,6 +2,10 @@
 #include "cups_server.h"
 
 #include "cups_library.h"
+#include "file_descriptor.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <iterator>
@@ -41,6 +45,22 @@ struct IppDeleter {
     void operator()(ipp_t* message) const { cups->ippDelete(message); }
 };
 using IppMessage = std::unique_ptr<ipp_t, IppDeleter>;
+
+// The document in a memory file, which libcups sends as the request's body.
+int memoryFileOf(const std::vector<std::uint8_t>& document, FileDescriptor& file) {
+    file = FileDescriptor(::memfd_create("tg-document", MFD_CLOEXEC));
+    if (!file.valid())
+        return errno;
+    std::size_t done = 0;
+    while (done < document.size()) {
+        const ssize_t count = ::write(file.get(), document.data() + done, document.size() - done);
+        if (count < 0 && errno != EINTR)
+            return errno;
+        if (count > 0)
+            done += static_cast<std::size_t>(count);
+    }
+    return ::lseek(file.get(), 0, SEEK_SET) == 0 ? 0 : errno;
+}
 
 }  // namespace
 
@@ -104,37 +124,39 @@ int listQueues(std::vector<CupsQueue>& queues) {
     return 0;
 }
 
-int createJob(const std::string& queue, const std::string& title, std::uint32_t& jobId) {
+int printJob(const std::string& queue, const std::string& title, const std::vector<std::uint8_t>& document,
+             std::uint32_t& jobId) {
     const CupsCalls* cups = cupslib::Cups();
     if (!cups)
         return kNoLibrary;
-    const int id = cups->createJob(CUPS_HTTP_DEFAULT, queue.c_str(), title.c_str(), 0, nullptr);
-    if (id <= 0)
-        return cupsError(*cups) ? cupsError(*cups) : EIO;
-    jobId = static_cast<std::uint32_t>(id);
+    FileDescriptor file;
+    if (int error = memoryFileOf(document, file))
+        return error;
+    ipp_t* request = cups->ippNewRequest(IPP_OP_PRINT_JOB);
+    const std::string uri = "ipp://localhost/printers/" + queue;
+    cups->ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.c_str());
+    cups->ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                       cups->user());
+    cups->ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, title.c_str());
+    cups->ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
+                       CUPS_FORMAT_RAW);
+    // Authentication, if the server asks for it, and the retries are
+    // libcups's; the request is freed there.
+    IppMessage response(
+        cups->doIORequest(CUPS_HTTP_DEFAULT, request, ("/printers/" + queue).c_str(), file.get(), -1),
+        IppDeleter{cups});
+    if (int error = cupsError(*cups))
+        return error;
+    ipp_attribute_t* id =
+        response ? cups->ippFindAttribute(response.get(), "job-id", IPP_TAG_INTEGER) : nullptr;
+    if (!id || cups->ippGetInteger(id, 0) <= 0)
+        return EIO;
+    jobId = static_cast<std::uint32_t>(cups->ippGetInteger(id, 0));
     return 0;
 }
 
-int sendDocument(const std::string& queue, std::uint32_t jobId, const std::string& title,
-                 const std::vector<std::uint8_t>& document) {
-    const CupsCalls* cups = cupslib::Cups();
-    if (!cups)
-        return kNoLibrary;
-    if (cups->startDocument(CUPS_HTTP_DEFAULT, queue.c_str(), static_cast<int>(jobId), title.c_str(),
-                            CUPS_FORMAT_RAW, 1) != HTTP_STATUS_CONTINUE) {
-        return cupsError(*cups) ? cupsError(*cups) : EIO;
-    }
-    if (!document.empty() &&
-        cups->writeRequestData(CUPS_HTTP_DEFAULT, reinterpret_cast<const char*>(document.data()),
-                               document.size()) != HTTP_STATUS_CONTINUE) {
-        cups->finishDocument(CUPS_HTTP_DEFAULT, queue.c_str());
-        return EIO;
-    }
-    cups->finishDocument(CUPS_HTTP_DEFAULT, queue.c_str());
-    return cupsError(*cups);
-}
-
-int jobEnded(std::uint32_t jobId, bool& ended) {
+int jobStatus(std::uint32_t jobId, JobStatus& status) {
+    status = JobStatus{};
     const CupsCalls* cups = cupslib::Cups();
     if (!cups)
         return kNoLibrary;
@@ -143,17 +165,24 @@ int jobEnded(std::uint32_t jobId, bool& ended) {
     cups->ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.c_str());
     cups->ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
                        cups->user());
-    cups->ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-                       "job-state");
+    static const char* const kAttributes[] = {"job-state", "job-printer-state-message"};
+    cups->ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                        static_cast<int>(std::size(kAttributes)), nullptr, kAttributes);
     IppMessage response(cups->doRequest(CUPS_HTTP_DEFAULT, request, "/"), IppDeleter{cups});
     if (cups->lastError() == IPP_STATUS_ERROR_NOT_FOUND) {
-        ended = true;
+        status.ended = true;
         return 0;
     }
     if (!response)
         return cupsError(*cups) ? cupsError(*cups) : EIO;
     ipp_attribute_t* state = cups->ippFindAttribute(response.get(), "job-state", IPP_TAG_ENUM);
-    ended = !state || cups->ippGetInteger(state, 0) >= IPP_JSTATE_CANCELED;
+    status.state = state ? cups->ippGetInteger(state, 0) : 0;
+    status.ended = !state || status.state >= IPP_JSTATE_CANCELED;
+    if (ipp_attribute_t* message =
+            cups->ippFindAttribute(response.get(), "job-printer-state-message", IPP_TAG_TEXT)) {
+        if (const char* text = cups->ippGetString(message, 0, nullptr))
+            status.message = text;
+    }
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace spool {
@@ -24,7 +25,8 @@ int waitUntilReady(int fd, short events, Deadline deadline) {
     }
 }
 
-int writeAllBefore(int fd, const std::uint8_t* data, std::size_t size, Deadline deadline) {
+int writeAllBefore(int fd, const std::uint8_t* data, std::size_t size, Deadline deadline,
+                   std::chrono::milliseconds stallWait) {
     std::size_t done = 0;
     while (done < size) {
         ssize_t count = ::send(fd, data + done, size - done, MSG_NOSIGNAL);
@@ -32,6 +34,8 @@ int writeAllBefore(int fd, const std::uint8_t* data, std::size_t size, Deadline 
             count = ::write(fd, data + done, size - done);
         if (count >= 0) {
             done += static_cast<std::size_t>(count);
+            if (count > 0 && stallWait.count() > 0)
+                deadline = std::max(deadline, std::chrono::steady_clock::now() + stallWait);
             continue;
         }
         if (errno == EINTR)

@@ -45,7 +45,8 @@ DeliveryOutcome deliverToDevice(const PortTarget& target, const std::vector<std:
     }
     if (plan.wantReply)
         drainPendingInput(device.get());
-    outcome.error = writeAllBefore(device.get(), document.data(), document.size(), plan.writeDeadline);
+    outcome.error =
+        writeAllBefore(device.get(), document.data(), document.size(), plan.writeDeadline, plan.stallWait);
     if (outcome.error == 0 && plan.wantReply) {
         outcome.error = readUntilClosed(device.get(), plan.replyDeadline, kReplyCapacity, outcome.reply);
     }

@@ -19,6 +19,9 @@ inline constexpr std::size_t kReplyCapacity = 4096;
 struct DeliveryPlan {
     bool wantReply = false;
     Deadline writeDeadline;  // for connecting and writing
+    // When set, writing goes on past writeDeadline while the printer keeps
+    // taking data, and fails once it has taken nothing for this long.
+    std::chrono::milliseconds stallWait{0};
     Deadline replyDeadline;  // for the reply, when one is wanted
     // Without a reply: how long a socket peer may take to close after the
     // document, so that it has taken the document in before the next one.

@@ -77,7 +77,8 @@ DeliveryOutcome deliverToSocket(const PortTarget& target, const std::vector<std:
                                                           : connectTcp(target, plan.writeDeadline, socketFd);
     if (outcome.error)
         return outcome;
-    outcome.error = writeAllBefore(socketFd.get(), document.data(), document.size(), plan.writeDeadline);
+    outcome.error =
+        writeAllBefore(socketFd.get(), document.data(), document.size(), plan.writeDeadline, plan.stallWait);
     if (outcome.error)
         return outcome;
     if (::shutdown(socketFd.get(), SHUT_WR) != 0) {

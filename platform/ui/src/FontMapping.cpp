@@ -6,6 +6,7 @@
 
 #include <array>
 #include <utility>
+#include <vector>
 
 namespace ui {
 namespace {
@@ -40,11 +41,23 @@ QFont dialogFont(const FontSpec& templateFont) {
     return font;
 }
 
+// Measuring the alphabet shapes its text each time; every dialog of a program
+// asks for the same few fonts, so each font is measured once per process
+// (user-interface thread only, as all widgets).
 DialogBaseUnits baseUnitsOf(const QFont& font) {
+    static std::vector<std::pair<QString, DialogBaseUnits>> measured;
+    const QString key = font.key();
+    for (const auto& [measuredKey, units] : measured) {
+        if (measuredKey == key) {
+            return units;
+        }
+    }
     const QFontMetrics metrics(font);
     const int width =
         metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    return {horizontalBaseUnit(width), metrics.height()};
+    const DialogBaseUnits units{horizontalBaseUnit(width), metrics.height()};
+    measured.emplace_back(key, units);
+    return units;
 }
 
 }  // namespace ui
