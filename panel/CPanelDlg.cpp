@@ -22,17 +22,12 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-#include <array>
-
 namespace {
 
 // The colour of the tab pictures' background, shown as transparent.
 const QColor kTabImageBackground(192, 192, 192);
 constexpr int kTabImageWidth = 16;
 constexpr int kIconSize = 16;
-
-constexpr std::array<std::string_view, CPanelDlg::kTabCount> kTabTitles = {
-    "パラメータ設定1", "パラメータ設定2", "微調整設定  ", "IPアドレス設定", "DIPSW状態表示"};
 
 const ui::MenuTemplate& MenuResource() {
     return ui::ResourceTable<ui::MenuTemplate>::require(IDR_MAINMENU);
@@ -108,7 +103,8 @@ void CPanelDlg::SetUpTabs() {
     m_tab->SetImageList(
         ui::imageListFromStrip(ui::LoadBitmap(IDB_TABS), kTabImageWidth, kTabImageBackground));
     for (int index = 0; index < kTabCount; ++index) {
-        m_tab->InsertItem(index, kTabTitles[static_cast<std::size_t>(index)], index);
+        const SettingsPage& page = kSettingsPages[static_cast<std::size_t>(index)];
+        m_tab->InsertItem(index, page.tabTitle, page.tabPicture);
     }
     m_forms.Create(clientArea());
     m_tab->SetCurSel(0);

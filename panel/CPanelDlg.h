@@ -30,7 +30,7 @@ public:
     // The user guide shown by the help command, beside the program.
     static constexpr std::string_view kHelpFileName = "TGPANEL.html";
     // The number of tab pages.
-    static constexpr int kTabCount = 5;
+    static constexpr int kTabCount = static_cast<int>(kSettingsPageCount);
 
     CPanelDlg();
     ~CPanelDlg() override;

@@ -15,7 +15,8 @@
 namespace {
 
 // One row of the command table: the menu item's command, the toolbar
-// button's command (0: none) and what both run.
+// button's command (0: none) and what both run. The commands that select a
+// tab come from the page table.
 struct Command {
     int menuId;
     int buttonId;
@@ -51,26 +52,6 @@ const std::vector<Command>& CommandTable() {
         {ID_APP_EXIT, 0,
          [](CPanelDlg& dlg) {
              dlg.OnAppExit();
-         }},
-        {ID_SHOW_PARAM, 0,
-         [](CPanelDlg& dlg) {
-             dlg.ShowTab(0);
-         }},
-        {ID_SHOW_PARAM2, 0,
-         [](CPanelDlg& dlg) {
-             dlg.ShowTab(1);
-         }},
-        {ID_SHOW_ADJUST, 0,
-         [](CPanelDlg& dlg) {
-             dlg.ShowTab(2);
-         }},
-        {ID_SHOW_IP, 0,
-         [](CPanelDlg& dlg) {
-             dlg.ShowTab(3);
-         }},
-        {ID_SHOW_DIPSW, 0,
-         [](CPanelDlg& dlg) {
-             dlg.ShowTab(4);
          }},
         {ID_TEST_PRINT, ID_TB_TEST_PRINT,
          [](CPanelDlg& dlg) {
@@ -109,6 +90,12 @@ int AskYesNoCancel(std::string_view text) {
 }  // namespace
 
 bool CPanelDlg::OnCommand(int commandId) {
+    for (std::size_t index = 0; index < kSettingsPageCount; ++index) {
+        if (kSettingsPages[index].showCommand == commandId) {
+            ShowTab(static_cast<int>(index));
+            return true;
+        }
+    }
     for (const Command& command : CommandTable()) {
         if (command.menuId == commandId || (command.buttonId != 0 && command.buttonId == commandId)) {
             command.run(*this);

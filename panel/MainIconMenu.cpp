@@ -3,6 +3,7 @@
 
 #include "CIconMenu.h"
 #include "MainWindowResource.h"
+#include "PanelForms.h"
 
 #include <optional>
 #include <utility>
@@ -10,11 +11,14 @@
 void LoadMainIconMenu(CIconMenu& menu) {
     menu.LoadMenu(IDR_MAINMENU);
     constexpr std::pair<int, int> kPictures[] = {
-        {ID_FILE_OPEN, 160},   {ID_FILE_SAVE, 161}, {ID_FACTORY, 163},    {ID_SELECT_PRINTER, 193},
-        {ID_SEND, 194},        {ID_READ, 213},      {ID_SHOW_PARAM, 192}, {ID_SHOW_PARAM2, 217},
-        {ID_SHOW_ADJUST, 167}, {ID_SHOW_IP, 166},   {ID_SHOW_DIPSW, 211}, {ID_TEST_PRINT, 195},
+        {ID_FILE_OPEN, 160},      {ID_FILE_SAVE, 161}, {ID_FACTORY, 163},
+        {ID_SELECT_PRINTER, 193}, {ID_SEND, 194},      {ID_READ, 213},
     };
     for (const auto& [command, bitmap] : kPictures) {
         menu.SetItemIcon(std::nullopt, command, bitmap);
     }
+    for (const SettingsPage& page : kSettingsPages) {
+        menu.SetItemIcon(std::nullopt, page.showCommand, page.menuPicture);
+    }
+    menu.SetItemIcon(std::nullopt, ID_TEST_PRINT, 195);
 }

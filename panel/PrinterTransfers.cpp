@@ -79,29 +79,24 @@ int PrinterTransfers::Send() {
 
 SendResultMessage PrinterTransfers::Transmit(const TglinkBinding& tglink, const PrinterTarget& target,
                                              int choice) {
-    std::int32_t systemError = 0;
     SendRecords sent = RecordsOfChoice(m_images.m_imageTransfer, choice);
-    if ((sent.param && tglink.setPrinterParam(&target, sent.param->data(), &systemError) != 0) ||
-        (sent.adjust && tglink.setPrinterAdjust(&target, sent.adjust->data(), &systemError) != 0) ||
-        (sent.address && tglink.setPrinterAdd(&target, sent.address->data(), &systemError) != 0)) {
+    tgclient::WriteOptions options;
+    options.readBack = m_selection.m_connectionKind != kConnectionLocalPort;
+    const tgclient::WriteOutcome outcome = tgclient::verifiedWrite(tglink.functions(), target, sent, options);
+    if (outcome.set == tgclient::StepResult::Failed) {
         return {kMsgSendFailed, ui::MB_ICONINFORMATION};
     }
-
-    if (m_selection.m_connectionKind != kConnectionLocalPort) {
-        SettingsImage::ParamRecord param{};
-        SettingsImage::AdjustRecord adjust{};
-        SettingsImage::AddressRecord address{};
-        if (tglink.getPrinterParam(&target, param.data(), adjust.data(), address.data(), &systemError) != 0) {
-            return {kMsgReadBackFailed, ui::MB_ICONSTOP};
-        }
-        TakeDipSwitchStates(sent, param);
-        if (!MatchesReadBack(sent, param, adjust, address)) {
-            return {kMsgVerifyFailed, ui::MB_ICONEXCLAMATION};
-        }
+    if (outcome.readBack == tgclient::StepResult::Failed) {
+        return {kMsgReadBackFailed, ui::MB_ICONSTOP};
+    }
+    if (outcome.compare == tgclient::StepResult::Failed) {
+        return {kMsgVerifyFailed, ui::MB_ICONEXCLAMATION};
+    }
+    if (outcome.readBack == tgclient::StepResult::Done) {
+        TakeDipSwitchStates(sent, outcome.readBackRecords.param);
     }
     StoreSentRecords(sent, m_images.m_imagePending);
-
-    if (tglink.resetPrinter(&target, &systemError) != 0) {
+    if (outcome.reset == tgclient::StepResult::Failed) {
         return {kMsgResetFailed, ui::MB_ICONSTOP};
     }
     return SuccessMessage(choice);
@@ -150,8 +145,8 @@ PrinterTransfers::ReadOutcome PrinterTransfers::ReadPrinter(SettingsImage::Param
     const TglinkBinding tglink(TglinkBinding::Use::Read);
     std::int32_t systemError = 0;
     for (;;) {
-        if (tglink.getPrinterParam(target.get(), param.data(), adjust.data(), address.data(), &systemError) ==
-            0) {
+        if (tglink.functions().getPrinterParam(target.get(), param.data(), adjust.data(), address.data(),
+                                               &systemError) == 0) {
             return ReadOutcome::Answered;
         }
         CReadFailDlg failure;

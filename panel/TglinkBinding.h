@@ -8,7 +8,7 @@
 // the process ends at once with exit status 0.
 #pragma once
 
-#include "tglink.h"
+#include "link_binding.h"
 
 class TglinkBinding {
 public:
@@ -18,19 +18,9 @@ public:
     };
 
     explicit TglinkBinding(Use use);
-    ~TglinkBinding();
-    TglinkBinding(const TglinkBinding&) = delete;
-    TglinkBinding& operator=(const TglinkBinding&) = delete;
 
-    DllGetPrinterParamFn getPrinterParam = nullptr;
-    DllSetPrinterParamFn setPrinterParam = nullptr;
-    DllSetPrinterAdjustFn setPrinterAdjust = nullptr;
-    DllSetPrinterAddFn setPrinterAdd = nullptr;
-    DllResetPrinterFn resetPrinter = nullptr;
+    const tgclient::LinkFunctions& functions() const { return m_binding.functions(); }
 
 private:
-    bool BindAll(Use use);
-    [[noreturn]] void FailAndExit();
-
-    void* m_module = nullptr;
+    tgclient::LinkBinding m_binding;
 };

@@ -5,20 +5,16 @@
 // for each of them and unloaded again. Nothing here shows anything.
 #pragma once
 
+#include "printer_records.h"
 #include "tglink.h"
 
-#include <array>
 #include <cstdint>
 
 // The printer densample talks to: a printer of this name in the print spooler.
 inline constexpr char kDensamplePrinter[] = "KVT Tagstamper T4103";
 
 // The three records as the library last returned them.
-struct DensityRecords {
-    std::array<int32_t, TG_PARAM_COUNT> param{};
-    std::array<int32_t, TG_ADJUST_COUNT> adjust{};
-    std::array<int32_t, TG_ADDRESS_COUNT> address{};
-};
+using DensityRecords = tgclient::PrinterRecords;
 
 enum class TransferResult {
     Done,            // read: the records hold the printer's values; send: set, read back alike, reset sent

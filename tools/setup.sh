@@ -18,6 +18,7 @@ packages=(
   xvfb xauth imagemagick
   desktop-file-utils
   clang-format
+  ansible
   at-spi2-core
   dbus
   python3-dbus

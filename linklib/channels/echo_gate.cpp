@@ -38,9 +38,9 @@ struct EchoModule {
             return false;
         if (!found)
             winload::GetModuleFileNameA(module, g_echoModuleFile, sizeof g_echoModuleFile);
-        createFile = reinterpret_cast<IcmpCreateFileFn>(winload::GetProcAddress(module, "IcmpCreateFile"));
-        closeHandle = reinterpret_cast<IcmpCloseHandleFn>(winload::GetProcAddress(module, "IcmpCloseHandle"));
-        sendEcho = reinterpret_cast<IcmpSendEchoFn>(winload::GetProcAddress(module, "IcmpSendEcho"));
+        createFile = winload::GetProcAddressAs<IcmpCreateFileFn>(module, "IcmpCreateFile");
+        closeHandle = winload::GetProcAddressAs<IcmpCloseHandleFn>(module, "IcmpCloseHandle");
+        sendEcho = winload::GetProcAddressAs<IcmpSendEchoFn>(module, "IcmpSendEcho");
         if (createFile != nullptr && closeHandle != nullptr && sendEcho != nullptr)
             return true;
         const int lookupError = errno;

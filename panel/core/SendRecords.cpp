@@ -24,12 +24,6 @@ void TakeDipSwitchStates(SendRecords& sent, const SettingsImage::ParamRecord& re
     }
 }
 
-bool MatchesReadBack(const SendRecords& sent, const SettingsImage::ParamRecord& param,
-                     const SettingsImage::AdjustRecord& adjust, const SettingsImage::AddressRecord& address) {
-    return (!sent.param || *sent.param == param) && (!sent.adjust || *sent.adjust == adjust) &&
-           (!sent.address || *sent.address == address);
-}
-
 void StoreSentRecords(const SendRecords& sent, SettingsImage& image) {
     if (sent.param) {
         image.SetParamRecord(*sent.param);

@@ -1,17 +1,14 @@
 // SPDX-License-Identifier: Apache-2.0
 // SendRecords.h - the records one send takes from the settings image, and
-// how they are proved against what the printer reads back.
+// what the printer's read-back puts into them before they are kept.
 #pragma once
 
 #include "SettingsImage.h"
+#include "verified_write.h"
 
-#include <optional>
-
-struct SendRecords {
-    std::optional<SettingsImage::ParamRecord> param;
-    std::optional<SettingsImage::AdjustRecord> adjust;
-    std::optional<SettingsImage::AddressRecord> address;
-};
+// The records of one send; the verified write sets, reads back and compares
+// exactly these.
+using SendRecords = tgclient::WriteRecords;
 
 // The send choices that send something.
 enum SendChoice : int {
@@ -27,13 +24,8 @@ SendRecords RecordsOfChoice(const SettingsImage& image, int choice);
 
 // The printer's DIP switches are not set by a send: the switch states read
 // back (PrinterParam elements 0 to 9) replace those of a sent parameter
-// record, so they never fail the comparison and the reference then holds the
-// printer's own states.
+// record, so that the reference then holds the printer's own states.
 void TakeDipSwitchStates(SendRecords& sent, const SettingsImage::ParamRecord& readBack);
-
-// True when every record sent equals the one read back, element by element.
-bool MatchesReadBack(const SendRecords& sent, const SettingsImage::ParamRecord& param,
-                     const SettingsImage::AdjustRecord& adjust, const SettingsImage::AddressRecord& address);
 
 // Writes each record sent into its place in image.
 void StoreSentRecords(const SendRecords& sent, SettingsImage& image);

@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "SettingsFormSet.h"
 
-SettingsFormSet::SettingsFormSet(const std::array<SettingsForm*, kFormCount>& forms) : m_forms(forms) {}
+#include <utility>
+
+SettingsFormSet::SettingsFormSet(std::vector<Entry> forms) : m_forms(std::move(forms)) {}
 
 void SettingsFormSet::ShowImage(const SettingsImage& image) const {
-    for (SettingsForm* form : m_forms) {
-        form->ShowValues(image);
+    for (const Entry& entry : m_forms) {
+        entry.form->ShowValues(image);
     }
 }
 
 void SettingsFormSet::CollectImage(SettingsImage& image) const {
-    for (std::size_t i = 0; i < kEditingFormCount; ++i) {
-        m_forms[i]->CollectValues(image);
+    for (const Entry& entry : m_forms) {
+        if (entry.editsValues) {
+            entry.form->CollectValues(image);
+        }
     }
 }

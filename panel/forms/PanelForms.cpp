@@ -3,30 +3,29 @@
 
 #include <QDialog>
 
-bool PanelForms::Create(QWidget* parent) {
-    for (std::size_t i = 0; i < SettingsFormSet::kFormCount; ++i) {
-        if (!Page(i)->Create(parent)) {
-            return false;
-        }
+void PanelForms::Create(QWidget* parent) {
+    for (const SettingsPage& page : kSettingsPages) {
+        page.page(*this).dialog.Create(parent);
     }
     ShowPage(0);
-    return true;
 }
 
 void PanelForms::ShowPage(std::size_t index) {
-    for (std::size_t i = 0; i < SettingsFormSet::kFormCount; ++i) {
-        if (QDialog* page = Page(i)->window()) {
-            page->setVisible(i == index);
+    for (std::size_t i = 0; i < kSettingsPageCount; ++i) {
+        if (QDialog* window = Page(i)->window()) {
+            window->setVisible(i == index);
         }
     }
 }
 
 ui::Dialog* PanelForms::Page(std::size_t index) {
-    ui::Dialog* const pages[SettingsFormSet::kFormCount] = {&m_formParam, &m_formParam2, &m_formSet,
-                                                            &m_formIp, &m_formDipsw};
-    return index < SettingsFormSet::kFormCount ? pages[index] : nullptr;
+    return index < kSettingsPageCount ? &kSettingsPages[index].page(*this).dialog : nullptr;
 }
 
 SettingsFormSet PanelForms::Set() {
-    return SettingsFormSet({&m_formParam, &m_formParam2, &m_formSet, &m_formIp, &m_formDipsw});
+    std::vector<SettingsFormSet::Entry> forms;
+    for (const SettingsPage& page : kSettingsPages) {
+        forms.push_back({&page.page(*this).form, page.editsValues});
+    }
+    return SettingsFormSet(std::move(forms));
 }

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: Apache-2.0
-// PanelForms.h - the five settings forms of the main window, in tab order,
-// made once and kept as long as the window:
+// PanelForms.h - the settings pages of the main window: the page objects,
+// made once and kept as long as the window, and the page table that says
+// everything else the window knows of each page.
 //
 //   PanelForms m_forms;                       // a member of the main window
 //   m_forms.Create(tabParent);                // in OnInitDialog: pages at (7, 37)
 //   m_forms.ShowPage(tabIndex);               // when the tab selection changes
 //   m_forms.Set().ShowImage(m_imageCurrent);  // ShowImage / CollectImage
 //   m_forms.m_formIp.m_nPortCheck = 1;        // before a checking collection
+//
+// A new page: its object below, its row in kSettingsPages; the tab, the
+// menu item, its key, its picture and the exchange of values follow.
 #pragma once
 
 #include "CForm_DIPSW.h"
@@ -14,9 +18,15 @@
 #include "CForm_Param.h"
 #include "CForm_Param2.h"
 #include "CForm_Set.h"
+#include "FormTemplates.h"
+#include "MainWindowResource.h"
 #include "SettingsFormSet.h"
 
+#include <Qt>
+
+#include <array>
 #include <cstddef>
+#include <string_view>
 
 class QWidget;
 
@@ -26,10 +36,10 @@ public:
     PanelForms(const PanelForms&) = delete;
     PanelForms& operator=(const PanelForms&) = delete;
 
-    // Creates the five pages as child windows of parent, each at its
-    // template's place; only the first one is shown. False when a template
-    // is missing (RegisterFormTemplates not run).
-    bool Create(QWidget* parent);
+    // Creates the pages as child windows of parent, each at its template's
+    // place; only the first one is shown. A page whose template was never
+    // registered stops the program (ui/MissingResource.h).
+    void Create(QWidget* parent);
 
     // Shows the page at index (tab order) and hides the others; an index
     // outside the tabs hides all of them. Values are neither shown nor
@@ -39,7 +49,7 @@ public:
     // The page at index (tab order), or nullptr.
     ui::Dialog* Page(std::size_t index);
 
-    // The exchange of an image with the five forms, in tab order.
+    // The exchange of an image with the pages, in tab order.
     SettingsFormSet Set();
 
     CForm_Param m_formParam;
@@ -48,3 +58,48 @@ public:
     CForm_IP m_formIp;
     CForm_DIPSW m_formDipsw;
 };
+
+// A page object seen both ways: as the dialog on its tab and as the form
+// that shows and collects values.
+struct SettingsPageParts {
+    ui::Dialog& dialog;
+    SettingsForm& form;
+};
+
+template <auto member>
+SettingsPageParts PartsOf(PanelForms& forms) {
+    auto& page = forms.*member;
+    return {page, page};
+}
+
+// One row per page, in tab order.
+struct SettingsPage {
+    SettingsPageParts (*page)(PanelForms&);
+    const ui::DialogTemplate& (*pageTemplate)();
+    std::string_view tabTitle;
+    int tabPicture;  // index into the tab pictures, bitmap IDB_TABS
+    // The menu command that selects the tab, its menu text and its key
+    // (Ctrl + key).
+    int showCommand;
+    std::string_view menuText;
+    Qt::Key key;
+    int menuPicture;  // the bitmap of that menu item
+    // False for a page that only shows values: its controls are never
+    // collected into the image.
+    bool editsValues;
+};
+
+inline constexpr std::array kSettingsPages = {
+    SettingsPage{&PartsOf<&PanelForms::m_formParam>, &ParamFormTemplate, "パラメータ設定1", 0, ID_SHOW_PARAM,
+                 "パラメータ設定1(&P)\tCtrl+P", Qt::Key_P, 192, true},
+    SettingsPage{&PartsOf<&PanelForms::m_formParam2>, &Param2FormTemplate, "パラメータ設定2", 1,
+                 ID_SHOW_PARAM2, "パラメータ設定2(&Q)\tCtrl+Q", Qt::Key_Q, 217, true},
+    SettingsPage{&PartsOf<&PanelForms::m_formSet>, &AdjustFormTemplate, "微調整設定  ", 2, ID_SHOW_ADJUST,
+                 "微調整設定(&K)\tCtrl+K", Qt::Key_K, 167, true},
+    SettingsPage{&PartsOf<&PanelForms::m_formIp>, &IpFormTemplate, "IPアドレス設定", 3, ID_SHOW_IP,
+                 "IPアドレス設定(&A)\tCtrl+A", Qt::Key_A, 166, true},
+    SettingsPage{&PartsOf<&PanelForms::m_formDipsw>, &DipSwitchFormTemplate, "DIPSW状態表示", 4,
+                 ID_SHOW_DIPSW, "DIPSW状態表示(&G)\tCtrl+G", Qt::Key_G, 211, false},
+};
+
+inline constexpr std::size_t kSettingsPageCount = kSettingsPages.size();

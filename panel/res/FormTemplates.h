@@ -14,5 +14,5 @@ const ui::DialogTemplate& IpFormTemplate();
 // DIP switch state display, template 207.
 const ui::DialogTemplate& DipSwitchFormTemplate();
 
-// Makes the five templates findable by their ids.
+// Makes the template of every settings page findable by its id.
 void RegisterFormTemplates();

@@ -1,6 +1,37 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "MainWindowResource.h"
 #include "MainWindowResources.h"
+#include "PanelForms.h"
+
+namespace {
+
+// The menu's items that select a tab, one per settings page, then the test
+// print.
+std::vector<ui::MenuItemTemplate> PageMenuItems() {
+    std::vector<ui::MenuItemTemplate> items;
+    for (const SettingsPage& page : kSettingsPages) {
+        items.push_back(ui::item(page.showCommand, page.menuText));
+    }
+    items.push_back(ui::separator());
+    items.push_back(ui::item(ID_TEST_PRINT, "テスト印刷(&T)\tCtrl+T"));
+    return items;
+}
+
+std::vector<ui::Accelerator> MainAcceleratorEntries() {
+    std::vector<ui::Accelerator> entries = {
+        {Qt::Key_O, ui::kControl, ID_FILE_OPEN}, {Qt::Key_S, ui::kControl, ID_FILE_SAVE},
+        {Qt::Key_W, ui::kControl, ID_SEND},      {Qt::Key_R, ui::kControl, ID_READ},
+        {Qt::Key_I, ui::kControl, ID_FACTORY},   {Qt::Key_C, ui::kControl, ID_SELECT_PRINTER},
+    };
+    for (const SettingsPage& page : kSettingsPages) {
+        entries.push_back({page.key, ui::kControl, page.showCommand});
+    }
+    entries.push_back({Qt::Key_T, ui::kControl, ID_TEST_PRINT});
+    entries.push_back({Qt::Key_F1, ui::kNoModifier, ID_HELP_CONTENTS});
+    return entries;
+}
+
+}  // namespace
 
 const ui::MenuTemplate& MainMenuTemplate() {
     using ui::item;
@@ -22,16 +53,7 @@ const ui::MenuTemplate& MainMenuTemplate() {
                       separator(),
                       item(ID_APP_EXIT, "終了(&X)\tAlt+F4"),
                   }),
-            popup("メニュー(&M)",
-                  {
-                      item(ID_SHOW_PARAM, "パラメータ設定1(&P)\tCtrl+P"),
-                      item(ID_SHOW_PARAM2, "パラメータ設定2(&Q)\tCtrl+Q"),
-                      item(ID_SHOW_ADJUST, "微調整設定(&K)\tCtrl+K"),
-                      item(ID_SHOW_IP, "IPアドレス設定(&A)\tCtrl+A"),
-                      item(ID_SHOW_DIPSW, "DIPSW状態表示(&G)\tCtrl+G"),
-                      separator(),
-                      item(ID_TEST_PRINT, "テスト印刷(&T)\tCtrl+T"),
-                  }),
+            popup("メニュー(&M)", PageMenuItems()),
             popup("ヘルプ(&H)",
                   {
                       item(ID_HELP_CONTENTS, "ヘルプ目次(&H)\tF1"),
@@ -45,21 +67,6 @@ const ui::MenuTemplate& MainMenuTemplate() {
 const ui::AcceleratorTable& MainAccelerators() {
     // Alt+F4 is no accelerator: it reaches the exit command as the window's
     // close (the system command SC_CLOSE).
-    static const ui::AcceleratorTable table{.id = IDR_MAINMENU,
-                                            .entries = {
-                                                {Qt::Key_O, ui::kControl, ID_FILE_OPEN},
-                                                {Qt::Key_S, ui::kControl, ID_FILE_SAVE},
-                                                {Qt::Key_W, ui::kControl, ID_SEND},
-                                                {Qt::Key_R, ui::kControl, ID_READ},
-                                                {Qt::Key_I, ui::kControl, ID_FACTORY},
-                                                {Qt::Key_C, ui::kControl, ID_SELECT_PRINTER},
-                                                {Qt::Key_P, ui::kControl, ID_SHOW_PARAM},
-                                                {Qt::Key_Q, ui::kControl, ID_SHOW_PARAM2},
-                                                {Qt::Key_K, ui::kControl, ID_SHOW_ADJUST},
-                                                {Qt::Key_A, ui::kControl, ID_SHOW_IP},
-                                                {Qt::Key_G, ui::kControl, ID_SHOW_DIPSW},
-                                                {Qt::Key_T, ui::kControl, ID_TEST_PRINT},
-                                                {Qt::Key_F1, ui::kNoModifier, ID_HELP_CONTENTS},
-                                            }};
+    static const ui::AcceleratorTable table{.id = IDR_MAINMENU, .entries = MainAcceleratorEntries()};
     return table;
 }

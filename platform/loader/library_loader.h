@@ -17,9 +17,15 @@
 // Failing calls return null or false and leave an error number in errno:
 // ENOENT when no file or export by that name exists, ELIBBAD when a file was
 // found but could not be loaded, EINVAL for a null argument.
+//
+// GetProcAddressAs<Function> is the one place where an export's address
+// becomes a typed function pointer: callers name the pointer type and never
+// cast.
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 namespace winload {
 
@@ -35,5 +41,20 @@ bool FreeLibrary(HMODULE module);
 // ENAMETOOLONG when it does not fit into `size` bytes. Loading that path
 // again gives the same module without searching for it.
 std::uint32_t GetModuleFileNameA(HMODULE module, char* buffer, std::uint32_t size);
+
+// The export procName of module as a pointer of type Function, or null (with
+// errno set as by GetProcAddress) when there is none.
+template <class Function>
+requires std::is_pointer_v<Function> && std::is_function_v<std::remove_pointer_t<Function>> Function
+GetProcAddressAs(HMODULE module, const char* procName) {
+    Function function = nullptr;
+    if (const FARPROC address = GetProcAddress(module, procName)) {
+        // An object pointer from the loader becomes a function pointer by its
+        // bytes; both have the same size on every platform the loader serves.
+        static_assert(sizeof function == sizeof address);
+        std::memcpy(&function, &address, sizeof function);
+    }
+    return function;
+}
 
 }  // namespace winload

@@ -17,7 +17,7 @@ namespace {
 TEST(PanelForms, PagesSitAt7By37AndOnlyTheChosenOneShows) {
     QWidget mainWindow;
     PanelForms forms;
-    ASSERT_TRUE(forms.Create(&mainWindow));
+    forms.Create(&mainWindow);
     mainWindow.show();
     const ui::PixelRect mapped = forms.m_formParam.MapDialogRect({7, 37, 0, 0});
     const QPoint place(mapped.x, mapped.y);
@@ -38,7 +38,7 @@ TEST(PanelForms, PagesSitAt7By37AndOnlyTheChosenOneShows) {
 TEST(PanelForms, AnImageGoesRoundAllFormsUnchanged) {
     QWidget mainWindow;
     PanelForms forms;
-    ASSERT_TRUE(forms.Create(&mainWindow));
+    forms.Create(&mainWindow);
     SettingsImage factory;
     BuildFactoryImage(factory);
     SettingsImage sample = factory;
@@ -69,7 +69,7 @@ TEST(PanelForms, AnImageGoesRoundAllFormsUnchanged) {
 TEST(PanelForms, AnEditOnAHiddenPageStaysUntilTheNextCollection) {
     QWidget mainWindow;
     PanelForms forms;
-    ASSERT_TRUE(forms.Create(&mainWindow));
+    forms.Create(&mainWindow);
     SettingsImage image;
     BuildFactoryImage(image);
     forms.Set().ShowImage(image);

@@ -23,9 +23,9 @@ protected:
     void SetUp() override {
         m_module = winload::LoadLibraryA("ICMP.DLL");
         ASSERT_NE(m_module, nullptr);
-        m_create = reinterpret_cast<IcmpCreateFileFn>(winload::GetProcAddress(m_module, "IcmpCreateFile"));
-        m_send = reinterpret_cast<IcmpSendEchoFn>(winload::GetProcAddress(m_module, "IcmpSendEcho"));
-        m_close = reinterpret_cast<IcmpCloseHandleFn>(winload::GetProcAddress(m_module, "IcmpCloseHandle"));
+        m_create = winload::GetProcAddressAs<IcmpCreateFileFn>(m_module, "IcmpCreateFile");
+        m_send = winload::GetProcAddressAs<IcmpSendEchoFn>(m_module, "IcmpSendEcho");
+        m_close = winload::GetProcAddressAs<IcmpCloseHandleFn>(m_module, "IcmpCloseHandle");
         ASSERT_TRUE(m_create && m_send && m_close);
         m_handle = m_create();
         if (m_handle == ICMP_INVALID_HANDLE) {

@@ -124,8 +124,9 @@ protected:
         std::int32_t result = TG_ERR_PARAM_ANSWER;
         for (int attempt = 0; attempt < 3 && result == TG_ERR_PARAM_ANSWER; ++attempt) {
             std::int32_t systemError = 0;
-            result = tglink.getPrinterParam(target.get(), records.param.data(), records.adjust.data(),
-                                            records.address.data(), &systemError);
+            result =
+                tglink.functions().getPrinterParam(target.get(), records.param.data(), records.adjust.data(),
+                                                   records.address.data(), &systemError);
         }
         EXPECT_EQ(result, 0);
         return records;
@@ -201,9 +202,12 @@ TEST_P(Transfers, SendOfEachChoiceReachesThePrinterAndItsReference) {
                                         m_selection.m_ipAddress, m_selection.m_portNumber);
             const TglinkBinding tglink(TglinkBinding::Use::Send);
             std::int32_t systemError = 0;
-            ASSERT_EQ(tglink.setPrinterParam(target.get(), factory.param.data(), &systemError), 0);
-            ASSERT_EQ(tglink.setPrinterAdjust(target.get(), factory.adjust.data(), &systemError), 0);
-            ASSERT_EQ(tglink.setPrinterAdd(target.get(), factory.address.data(), &systemError), 0);
+            ASSERT_EQ(tglink.functions().setPrinterParam(target.get(), factory.param.data(), &systemError),
+                      0);
+            ASSERT_EQ(tglink.functions().setPrinterAdjust(target.get(), factory.adjust.data(), &systemError),
+                      0);
+            ASSERT_EQ(tglink.functions().setPrinterAdd(target.get(), factory.address.data(), &systemError),
+                      0);
         }
         m_images.m_imagePrinter = SettingsImage();
         m_host = paneltest::TestTransferHost();

@@ -255,7 +255,8 @@ TEST(SettingsFormSet, ShowsAllFiveAndCollectsAllButTheDipSwitchForm) {
     std::vector<std::string> calls;
     RecordingForm param("Param", calls), param2("Param2", calls), set("Set", calls), ip("IP", calls),
         dipsw("DIPSW", calls);
-    const SettingsFormSet forms({&param, &param2, &set, &ip, &dipsw});
+    const SettingsFormSet forms(
+        {{&param, true}, {&param2, true}, {&set, true}, {&ip, true}, {&dipsw, false}});
     SettingsImage image;
 
     forms.ShowImage(image);
@@ -264,4 +265,15 @@ TEST(SettingsFormSet, ShowsAllFiveAndCollectsAllButTheDipSwitchForm) {
     EXPECT_EQ(calls,
               (std::vector<std::string>{"show Param", "show Param2", "show Set", "show IP", "show DIPSW",
                                         "collect Param", "collect Param2", "collect Set", "collect IP"}));
+}
+
+TEST(SettingsFormSet, AFormThatOnlyShowsIsNeverCollectedWhereverItStands) {
+    std::vector<std::string> calls;
+    RecordingForm shown("Shown", calls), edited("Edited", calls);
+    const SettingsFormSet forms({{&shown, false}, {&edited, true}});
+    SettingsImage image;
+
+    forms.CollectImage(image);
+
+    EXPECT_EQ(calls, std::vector<std::string>{"collect Edited"});
 }

@@ -62,10 +62,7 @@ void ShootForms(const QDir& folder, const std::function<void(const std::string&)
     };
     PanelForms forms;
     QWidget parent;
-    if (!forms.Create(&parent)) {
-        report("a settings form has no template");
-        return;
-    }
+    forms.Create(&parent);
     const Shot shots[] = {{"param", &forms.m_formParam},
                           {"param2", &forms.m_formParam2},
                           {"adjust", &forms.m_formSet},
