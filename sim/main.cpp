@@ -2,6 +2,7 @@
 // t410-sim: a simulated printer for tests, benchmarks and demonstrations.
 #include "display_text.h"
 #include "printer_simulator.h"
+#include "program_version.h"
 #include "sim_log.h"
 #include "sim_options.h"
 #include "sim_server.h"
@@ -9,6 +10,7 @@
 #include "state_store.h"
 
 #include <signal.h>
+#include <sysexits.h>
 
 #include <cstdio>
 #include <exception>
@@ -23,10 +25,14 @@ int main(int argc, char** argv) {
         options = parseSimOptions(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const OptionError& error) {
         std::fprintf(stderr, "t410-sim: %s\n%s", tgtext::displayText(error.what()).c_str(), kUsage);
-        return 2;
+        return EX_USAGE;
     }
     if (options.showHelp) {
         std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (options.showVersion) {
+        std::printf("t410-sim %s\n", tgprogram::kVersion);
         return 0;
     }
     try {

@@ -11,6 +11,7 @@ namespace tgsim {
 const char* const kUsage =
     "usage: t410-sim [--listen ADDR] [--port N] [--state FILE] [--fault NAME]...\n"
     "                [--control-stdin] [--device unix:PATH] [--print-dir DIR]\n"
+    "       t410-sim --help | --version\n"
     "faults: no-answer zero-first-word split-answer early-terminator unsolicited-bytes\n"
     "        close-at-once keep-open differing-readback\n";
 
@@ -94,6 +95,8 @@ SimOptions parseSimOptions(const std::vector<std::string>& arguments) {
             options.controlStdin = true;
         } else if ((name == "--help" || name == "-h") && !hasValue) {
             options.showHelp = true;
+        } else if (name == "--version" && !hasValue) {
+            options.showVersion = true;
         } else {
             throw OptionError("unknown argument \"" + arguments[i] + "\"");
         }

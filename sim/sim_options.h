@@ -20,6 +20,7 @@ struct SimOptions {
     std::string devicePath;  // Unix socket of the device endpoint, if any
     std::string printDir;    // folder for the pages of print jobs, if any
     bool showHelp = false;
+    bool showVersion = false;
 };
 
 class OptionError : public std::runtime_error {

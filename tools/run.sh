@@ -11,8 +11,12 @@ cd "$(dirname "$0")/.."
 top=$PWD
 bash tools/setup.sh
 
+# Only what the main job runs: the programs, the link library with its echo
+# module, the simulator and panel-tour; tools/test.sh builds the tests and
+# benchmarks in the same tree.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)"
+cmake --build build -j "$(nproc)" --target tglink tgicmp t410-sim tgspool tgspool-read tglink-demo \
+  tgpanel densample panel-tour
 bin=$top/build/bin
 
 run=$(mktemp -d "${TMPDIR:-/tmp}/tgpanel-run.XXXXXX")

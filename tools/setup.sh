@@ -16,7 +16,12 @@ packages=(
   libcups2-dev libpng-dev libzint-dev zbar-tools
   iproute2 nftables
   xvfb xauth imagemagick
+  libxcb1-dev
   desktop-file-utils
+  lintian
+  appstream
+  man-db
+  groff-base
   clang-format
   ansible
   at-spi2-core

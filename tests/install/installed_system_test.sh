@@ -45,7 +45,8 @@ for file in bin/tgpanel bin/densample bin/tgspool bin/t410-sim include/tglink.h 
   share/applications/tgpanel.desktop share/icons/hicolor/32x32/apps/tgpanel.xpm share/tgpanel/TGPANEL.html \
   share/applications/densample.desktop share/icons/hicolor/32x32/apps/densample.xpm \
   share/icons/hicolor/16x16/apps/densample.xpm \
-  share/doc/tagstamper/README.md share/doc/tagstamper/examples/tglink_demo.c; do
+  share/doc/tagstamper-panel/README.md share/doc/libtglink-dev/examples/tglink_demo.c \
+  share/doc/libtglink1/copyright share/man/man1/tgpanel.1.gz share/man/man8/tg410.8.gz; do
   [ -e "$usr/$file" ] || fail "usr/$file is missing"
 done
 [ "$(readlink "$usr/$libdir/libtglink.so.1")" = libtglink.so.1.0.0 ] || fail "libtglink.so.1 link"

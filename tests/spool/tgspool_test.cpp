@@ -4,6 +4,7 @@
 #include "spool/spooler.h"
 #include "spool_fixture.h"
 
+#include <sysexits.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -48,36 +49,39 @@ TEST_F(TgspoolTest, RefusesBadArgumentsAndLeavesTheRootAsItWas) {
         arguments.insert(arguments.end(), more.begin(), more.end());
         return arguments;
     };
+    constexpr int kUsage = EX_USAGE;  // a bad command line
     const RefusedCase cases[] = {
-        {{}, 2, "missing command"},
-        {{"frob"}, 2, "unknown command 'frob'"},
-        {{"add-port"}, 2, "missing port name"},
-        {{"add-port", "--description", "d", "--target", "file:/x"}, 2, "missing port name"},
-        {{"add-port", "", "--description", "d", "--target", "file:/x"}, 2, "must not be empty"},
-        {{"add-port", "Q", "--description", "d"}, 2, "--target is required"},
-        {{"add-port", "Q", "--target", "file:/x"}, 2, "--description is required"},
-        {{"add-port", "Q", "--description", "d", "--target"}, 2, "--target needs a value"},
+        {{}, kUsage, "missing command"},
+        {{"frob"}, kUsage, "unknown command 'frob'"},
+        {{"add-port"}, kUsage, "missing port name"},
+        {{"add-port", "--description", "d", "--target", "file:/x"}, kUsage, "missing port name"},
+        {{"add-port", "", "--description", "d", "--target", "file:/x"}, kUsage, "must not be empty"},
+        {{"add-port", "Q", "--description", "d"}, kUsage, "--target is required"},
+        {{"add-port", "Q", "--target", "file:/x"}, kUsage, "--description is required"},
+        {{"add-port", "Q", "--description", "d", "--target"}, kUsage, "--target needs a value"},
         {{"add-port", "Q", "--description", "d", "--target", "file:/x", "--target", "file:/y"},
-         2,
+         kUsage,
          "given twice"},
-        {{"add-port", "Q", "--description", "d", "--target", "file:/x", "--no-bidi"}, 2, "unknown option"},
+        {{"add-port", "Q", "--description", "d", "--target", "file:/x", "--no-bidi"},
+         kUsage,
+         "unknown option"},
         {{"add-port", "Q", "--description", "d", "--target", "lp0"}, 1, "is not device:PATH"},
         {{"add-port", "Q", "--description", "d", "--target", "tcp:127.0.0.1:70000"}, 1, "is not device:PATH"},
         {{"add-port", "P", "--description", "d", "--target", "file:/x"}, 1, "installed already"},
-        {{"add-printer", "X", "--driver", "d"}, 2, "--port is required"},
-        {{"add-printer", "X", "--port", "P"}, 2, "--driver is required"},
-        {printerWith({"--bidi"}), 2, "unknown option '--bidi'"},
-        {printerWith({"--no-bidi", "--no-bidi"}), 2, "--no-bidi given twice"},
-        {printerWith({"--attributes", "0x100000000"}), 2, "--attributes needs a number"},
-        {printerWith({"--attributes", "-1"}), 2, "--attributes needs a number"},
-        {printerWith({"--status", "12abc"}), 2, "--status needs a number"},
-        {printerWith({"--resolution", "0"}), 2, "--resolution needs"},
-        {printerWith({"--resolution", "32768"}), 2, "--resolution needs"},
+        {{"add-printer", "X", "--driver", "d"}, kUsage, "--port is required"},
+        {{"add-printer", "X", "--port", "P"}, kUsage, "--driver is required"},
+        {printerWith({"--bidi"}), kUsage, "unknown option '--bidi'"},
+        {printerWith({"--no-bidi", "--no-bidi"}), kUsage, "--no-bidi given twice"},
+        {printerWith({"--attributes", "0x100000000"}), kUsage, "--attributes needs a number"},
+        {printerWith({"--attributes", "-1"}), kUsage, "--attributes needs a number"},
+        {printerWith({"--status", "12abc"}), kUsage, "--status needs a number"},
+        {printerWith({"--resolution", "0"}), kUsage, "--resolution needs"},
+        {printerWith({"--resolution", "32768"}), kUsage, "--resolution needs"},
         {{"add-printer", "X", "--driver", "d", "--port", "nope"}, 1, "no port 'nope' is installed"},
         {{"add-printer", "T410", "--driver", "d", "--port", "P"}, 1, "installed already"},
-        {{"list", "all"}, 2, "list takes no arguments"},
-        {{"remove-printer"}, 2, "exactly one printer name"},
-        {{"remove-printer", "a", "b"}, 2, "exactly one printer name"},
+        {{"list", "all"}, kUsage, "list takes no arguments"},
+        {{"remove-printer"}, kUsage, "exactly one printer name"},
+        {{"remove-printer", "a", "b"}, kUsage, "exactly one printer name"},
         {{"remove-printer", "X"}, 1, "no printer of that name"},
         {{"remove-port", "Q"}, 1, "no port of that name"},
         {{"remove-port", "P"}, 1, "a printer uses it"},

@@ -4,7 +4,8 @@
  *
  *   tglink-demo [--remote] ADDRESS PORT
  *
- * Loads libtglink.so from the demo's own folder, binds the functions it
+ * Loads libtglink.so from the demo's own folder (a build tree), else the
+ * installed libtglink.so.1 from the library path, binds the functions it
  * needs by name, and then, against the network printer at ADDRESS:PORT:
  * reads all settings and prints them, changes the direct-thermal print
  * density by one step, resets the printer so that it takes the value into
@@ -99,8 +100,10 @@ static int loadLibrary(struct Library* library) {
     strcpy(slash, "/libtglink.so");
 
     library->handle = dlopen(path, RTLD_NOW | RTLD_LOCAL);
+    if (library->handle == NULL && access(path, F_OK) != 0)
+        library->handle = dlopen("libtglink.so.1", RTLD_NOW | RTLD_LOCAL);
     if (library->handle == NULL) {
-        fprintf(stderr, "tglink-demo: cannot load %s: %s\n", path, dlerror());
+        fprintf(stderr, "tglink-demo: cannot load the link library: %s\n", dlerror());
         return 0;
     }
     return bindFunction(library->handle, "DllGetPrinterParam", &library->getPrinterParam,

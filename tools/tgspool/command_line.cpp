@@ -176,6 +176,7 @@ const char* const kUsage =
     "       tgspool list\n"
     "       tgspool remove-printer NAME\n"
     "       tgspool remove-port NAME\n"
+    "       tgspool --help | --version\n"
     "\n"
     "TARGET is device:PATH (a printer device such as /dev/usb/lp0), tcp:HOST:PORT,\n"
     "unix:PATH (a Unix socket, such as the printer simulator's device endpoint) or\n"

@@ -6,8 +6,11 @@
 //
 // Prints the result and system error value of DllGetPrinterStatus and
 // DllGetPrinterParam, the status number and the three records. Exit status
-// 0 when both reads succeeded, 1 otherwise, 2 for a bad command line.
+// 0 when both reads succeeded, 1 otherwise, 64 for a bad command line.
+#include "program_version.h"
 #include "tglink.h"
+
+#include <sysexits.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -25,9 +28,18 @@ void printRecord(const char* name, const std::int32_t* values, int count) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    constexpr char kUsage[] = "usage: tgspool-read PRINTER\n       tgspool-read --help | --version\n";
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("tgspool-read %s\n", tgprogram::kVersion);
+        return 0;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: tgspool-read PRINTER\n");
-        return 2;
+        std::fputs(kUsage, stderr);
+        return EX_USAGE;
     }
     PrinterTarget target{};
     target.connectionKind = TG_CONNECTION_SPOOLER;

@@ -18,10 +18,12 @@
 #include "job_reply.h"
 #include "port_monitor.h"
 #include "printer_discovery.h"
+#include "program_version.h"
 #include "reading_document.h"
 
 #include <cups/backend.h>
 #include <fcntl.h>
+#include <sysexits.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -90,9 +92,21 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     if (argc == 1)
         return listPrinters();
+    constexpr char kUsage[] =
+        "Usage: tg410 job-id user title copies options [file]\n"
+        "       tg410 --help | --version\n";
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+        std::fputs(kUsage, stdout);
+        return CUPS_BACKEND_OK;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("tg410 %s\n", tgprogram::kVersion);
+        return CUPS_BACKEND_OK;
+    }
+    // CUPS starts a backend with no arguments or with six or seven.
     if (argc < 6 || argc > 7) {
-        std::fprintf(stderr, "Usage: tg410 job-id user title copies options [file]\n");
-        return CUPS_BACKEND_FAILED;
+        std::fputs(kUsage, stderr);
+        return EX_USAGE;
     }
     const std::string title = argv[3];
     const bool command = title.starts_with("Tgq4mon_");
