@@ -8,6 +8,7 @@
 #include "parameter_answer.h"
 #include "status_answer.h"
 #include "target_validation.h"
+#include "wire_layout.h"
 
 #include <algorithm>
 #include <array>
@@ -17,8 +18,8 @@ using namespace tglink;
 
 namespace {
 
-constexpr std::size_t kStatusAnswerOverSpooler = 16;
-constexpr std::size_t kStatusAnswerOverNetwork = 13;
+constexpr std::size_t kStatusAnswerOverSpooler = kT410Layout.statusAnswer.overSpooler;
+constexpr std::size_t kStatusAnswerOverNetwork = kT410Layout.statusAnswer.overNetwork;
 
 template <std::size_t N>
 std::int32_t deliver(const PrinterTarget& target, const char* documentName,

@@ -46,21 +46,29 @@ int SettingsFileCommands::Save() {
         return 1;
     }
     std::string path;
-    bool again = true;
-    while (again && ChooseFile(false, path)) {
-        again = WriteFile(path);
+    while (ChooseFile(false, path)) {
+        switch (WriteFile(path)) {
+            case WriteOutcome::Written:
+                return 0;
+            case WriteOutcome::Refused:
+                continue;
+            case WriteOutcome::Failed:
+                // Backed out: an exit or printer switch that asked for the
+                // save stops, so that the unsaved settings are not lost.
+                return 1;
+        }
     }
     return 0;
 }
 
-bool SettingsFileCommands::WriteFile(const std::string& path) {
+SettingsFileCommands::WriteOutcome SettingsFileCommands::WriteFile(const std::string& path) {
     const int error = SettingsFile::Write(path, m_images.m_imageCurrent);
     if (error == 0) {
         m_images.MarkSaved();
-        return false;
+        return WriteOutcome::Written;
     }
     PanelMessageBox(kMsgSettingsFileWriteFailed, ui::MB_OK | ui::MB_ICONSTOP, nullptr);
-    return SettingsFile::IsAccessDenied(error) && OnNtFamily();
+    return SettingsFile::IsAccessDenied(error) && OnNtFamily() ? WriteOutcome::Refused : WriteOutcome::Failed;
 }
 
 void SettingsFileCommands::Open() {

@@ -8,7 +8,9 @@
 // only when it is a whole settings file, and switches the window to tab 0
 // when it ends, also after a cancelled dialog. Writing checks the socket port
 // first and offers the save dialog again as long as access to the chosen
-// file is refused.
+// file is refused; a write that fails otherwise backs out, like a refused
+// port, so that the exit or printer switch that asked for it stops and the
+// settings stay on the screen.
 #pragma once
 
 #include <string>
@@ -21,18 +23,23 @@ public:
     // programFolder: where the file dialogs start.
     SettingsFileCommands(SettingsImageSet& images, TransferHost& host, std::string programFolder);
 
-    // Write settings file: 1 when it backed out because the network form
-    // refused the port number, otherwise 0 (also after a write failure or a
-    // cancelled dialog).
+    // Write settings file: 1 when it backed out (the network form refused
+    // the port number, or the file could not be written for another reason
+    // than refused access), otherwise 0: written, or the dialog cancelled
+    // (also when it was offered again after refused access).
     int Save();
     // Read settings file.
     void Open();
 
 private:
     bool ChooseFile(bool open, std::string& path) const;
-    // Writes the current image into the file, reporting a failure; true when
-    // the dialog is to be offered again (access refused).
-    bool WriteFile(const std::string& path);
+    enum class WriteOutcome {
+        Written,
+        Refused,  // access refused: the dialog is offered again
+        Failed,
+    };
+    // Writes the current image into the file, reporting a failure.
+    WriteOutcome WriteFile(const std::string& path);
     void ReadFile(const std::string& path);
 
     SettingsImageSet& m_images;

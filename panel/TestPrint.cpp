@@ -32,7 +32,7 @@ PrinterGuard OpenForUse(const std::string& printerName) {
 }
 
 // The scale for the printer's default device mode; nothing when the printer
-// cannot be opened, read or closed, or has no resolution to go by.
+// cannot be opened, read or closed, or has no possible resolution to go by.
 std::optional<int> ScaleOfPrinter(const std::string& printerName) {
     PrinterGuard printer = OpenForUse(printerName);
     if (!printer) {
@@ -40,7 +40,8 @@ std::optional<int> ScaleOfPrinter(const std::string& printerName) {
     }
     spool::PrinterInfo2 info;
     const bool read = spool::GetPrinter(printer.get(), info);
-    if (!spool::ClosePrinter(printer.release()) || !read || info.devMode.dmYResolution <= 0) {
+    if (!spool::ClosePrinter(printer.release()) || !read ||
+        !TestPrint::ResolutionIsPossible(info.devMode.dmYResolution)) {
         return std::nullopt;
     }
     return TestPrint::ScaleFor(info.devMode.dmYResolution);

@@ -6,10 +6,12 @@
 
 #include "answer_shaper.h"
 #include "command_parser.h"
+#include "printed_pages.h"
 #include "stream_intake.h"
 
 #include <chrono>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -21,6 +23,7 @@ public:
 
     enum class Phase {
         Receiving,   // commands may still come
+        Printing,    // a print job's input ended; close once its pages are written
         InputEnded,  // the client shut down its sending side; close once the output is out
         HeldOpen,    // input ended, but the keep-open fault holds the connection
     };
@@ -34,6 +37,9 @@ public:
     const std::string& label() const { return m_label; }
     CommandParser& parser() { return m_parser; }
     StreamIntake& intake() { return m_intake; }
+    // The pages of the print job this connection brings, written as it comes
+    // (none while the connection brings commands, or the printer keeps no pages).
+    std::unique_ptr<PrintJobWriter>& printJob() { return m_printJob; }
     Phase phase() const { return m_phase; }
     void setPhase(Phase phase) { m_phase = phase; }
 
@@ -59,6 +65,7 @@ private:
     std::string m_label;
     CommandParser m_parser;
     StreamIntake m_intake;
+    std::unique_ptr<PrintJobWriter> m_printJob;
     Phase m_phase = Phase::Receiving;
     std::deque<Pending> m_output;
     size_t m_sentOfFront = 0;

@@ -27,6 +27,12 @@ namespace {
 constexpr size_t kReceiveChunk = 4096;
 constexpr size_t kChunksPerRound = 16;
 constexpr size_t kMaxControlLine = 1024;
+// A print job's bytes received ahead of printing: beyond this the printer
+// reads no more from that connection until it has printed them.
+constexpr size_t kMaxPendingJobBytes = size_t{256} << 10;
+// Dots printed per connection and round of the event loop, so that a large
+// page never holds up the other connections for long.
+constexpr size_t kDotsPerRound = size_t{1} << 20;
 
 // A line on stdout, escaped like the log: replies quote what a client sent.
 void printLine(const std::string& line) {
@@ -97,7 +103,8 @@ int SimServer::run() {
         const auto now = Connection::Clock::now();
         for (const auto& connection : m_connections) {
             short events = 0;
-            if (connection->phase() == Connection::Phase::Receiving) {
+            if (connection->phase() == Connection::Phase::Receiving &&
+                connection->intake().job().size() < kMaxPendingJobBytes) {
                 events |= POLLIN;
             }
             if (connection->outputDue(now)) {
@@ -140,6 +147,9 @@ int SimServer::run() {
                 connection.setPhase(Connection::Phase::InputEnded);
             }
         }
+        for (const auto& connection : m_connections) {
+            printSome(*connection);
+        }
         const auto sendTime = Connection::Clock::now();
         std::erase_if(m_connections, [&](const std::unique_ptr<Connection>& connection) {
             if (!connection->sendDue(sendTime)) {
@@ -160,6 +170,9 @@ int SimServer::run() {
 int SimServer::pollTimeout(Connection::Clock::time_point now) const {
     std::optional<Connection::Clock::time_point> earliest;
     for (const auto& connection : m_connections) {
+        if (hasPrintingToDo(*connection)) {
+            return 0;
+        }
         const auto due = connection->nextDue();
         if (due && *due > now && (!earliest || *due < *earliest)) {
             earliest = due;
@@ -224,10 +237,14 @@ void SimServer::receive(Connection& connection) {
     const Bytes held = connection.intake().finish();
     take(connection, held.data(), held.size());
     if (connection.intake().kind() == StreamIntake::Kind::PrintJob) {
-        print(connection);
-    } else {
-        handle(connection, connection.parser().finish());
+        connection.setPhase(Connection::Phase::Printing);  // ends once the pages are written
+        return;
     }
+    handle(connection, connection.parser().finish());
+    endInput(connection);
+}
+
+void SimServer::endInput(Connection& connection) {
     if (m_simulator.hasFault(Fault::KeepOpen)) {
         simLog(connection.label() + " input ended; held open (keep-open)");
         connection.setPhase(Connection::Phase::HeldOpen);
@@ -242,26 +259,58 @@ void SimServer::take(Connection& connection, const uint8_t* data, size_t size) {
     if (!commands.empty()) {
         handle(connection, connection.parser().feed(commands.data(), commands.size()));
     }
+    if (connection.intake().kind() == StreamIntake::Kind::PrintJob && !connection.printJob() &&
+        !m_printDir.empty()) {
+        connection.printJob() = std::make_unique<PrintJobWriter>(m_printDir);
+    }
+}
+
+bool SimServer::hasPrintingToDo(Connection& connection) const {
+    if (connection.phase() == Connection::Phase::Printing) {
+        return true;
+    }
+    const auto& job = connection.printJob();
+    return job && !job->failed() && (!connection.intake().job().empty() || job->linesWaiting());
+}
+
+void SimServer::printSome(Connection& connection) {
+    if (connection.intake().kind() != StreamIntake::Kind::PrintJob) {
+        return;
+    }
+    StreamIntake& intake = connection.intake();
+    std::unique_ptr<PrintJobWriter>& job = connection.printJob();
+    if (job && !job->failed()) {
+        size_t lines = std::max<size_t>(1, kDotsPerRound / kMaxPageSide);
+        const size_t taken = job->take(intake.job().data(), intake.job().size(), lines);
+        intake.dropJobBytes(taken);
+    }
+    if (!job || job->failed()) {
+        intake.dropJobBytes(intake.job().size());  // not printed: nothing to keep
+    }
+    if (connection.phase() == Connection::Phase::Printing && intake.job().empty() &&
+        !(job && job->linesWaiting())) {
+        print(connection);
+        endInput(connection);
+    }
 }
 
 void SimServer::print(Connection& connection) {
-    const Bytes& job = connection.intake().job();
-    const std::string received = "print job of " + std::to_string(job.size()) + " bytes";
-    if (connection.intake().jobTooLong()) {
-        simLog(connection.label() + " " + received + " dropped: longer than the printer takes");
-        return;
-    }
+    const std::string received = "print job of " + std::to_string(connection.intake().jobSize()) + " bytes";
     if (m_printDir.empty()) {
         simLog(connection.label() + " " + received + " discarded (no --print-dir)");
         return;
     }
-    const PrintOutcome outcome = savePrintedPages(job, m_printDir);
+    const PrintOutcome outcome = connection.printJob()->finish();
+    connection.printJob().reset();
     for (const PrintedPage& page : outcome.pages) {
         simLog(connection.label() + " printed " + std::to_string(page.width) + " x " +
                std::to_string(page.height) + " dots at " + std::to_string(page.dotsPerInch) +
                " dpi: " + page.path);
     }
-    if (!outcome.failure.empty()) {
+    if (connection.intake().jobTooLong()) {
+        simLog(connection.label() + " " + received + " cut off: longer than the printer takes (" +
+               std::to_string(StreamIntake::kMaxJobSize) + " bytes)");
+    } else if (!outcome.failure.empty()) {
         simLog(connection.label() + " " + received + ": " + outcome.failure);
     }
 }

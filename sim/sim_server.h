@@ -3,7 +3,9 @@
 // the device listener, the control input, the termination signals and every
 // open connection; each connection is one exchange: commands in, answers
 // out, and the connection closed after the client's shutdown. A connection
-// that brings a print job instead has its pages saved when its input ends.
+// that brings a print job instead has its pages saved as the job comes, a
+// bounded share in each round so that the other connections go on, and is
+// closed once the job's last page is saved.
 #pragma once
 
 #include "connection.h"
@@ -35,7 +37,12 @@ private:
     void acceptFrom(int listener, const char* kind);
     void receive(Connection& connection);
     void take(Connection& connection, const uint8_t* data, size_t size);
+    // Writes some of a print job's pages; a job whose input has ended is
+    // finished and its connection's input ended.
+    void printSome(Connection& connection);
+    bool hasPrintingToDo(Connection& connection) const;
     void print(Connection& connection);
+    void endInput(Connection& connection);
     void handle(Connection& connection, const std::vector<ParsedItem>& items);
     void readControlInput();
     void releaseHeldConnections();

@@ -22,9 +22,11 @@ Bytes StreamIntake::take(const uint8_t* data, size_t size) {
         return Bytes(data, data + size);
     }
     if (m_kind == Kind::PrintJob) {
-        const size_t room = kMaxJobSize - m_job.size();
+        const size_t room = kMaxJobSize - m_jobSize;
         m_jobTooLong = m_jobTooLong || size > room;
-        m_job.insert(m_job.end(), data, data + std::min(size, room));
+        const size_t kept = std::min(size, room);
+        m_job.insert(m_job.end(), data, data + kept);
+        m_jobSize += kept;
         return {};
     }
     m_held.insert(m_held.end(), data, data + size);
@@ -38,6 +40,10 @@ Bytes StreamIntake::take(const uint8_t* data, size_t size) {
         return take(held.data(), held.size());
     }
     return {};
+}
+
+void StreamIntake::dropJobBytes(size_t count) {
+    m_job.erase(m_job.begin(), m_job.begin() + static_cast<std::ptrdiff_t>(std::min(count, m_job.size())));
 }
 
 Bytes StreamIntake::finish() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // StreamIntake: tells from the first bytes of a connection whether it
-// carries commands or a print job, and keeps the job's bytes. A print job is
+// carries commands or a print job, and keeps the job's bytes until they are
+// printed (the printer takes them as they come, see dropJobBytes). A print job is
 // PWG Raster: it begins with the sync word "RaS2". Anything else is the
 // command language, handed on as it comes.
 #pragma once
@@ -31,13 +32,19 @@ public:
     Bytes finish();
 
     Kind kind() const { return m_kind; }
+    // The job's bytes received and not yet printed.
     const Bytes& job() const { return m_job; }
+    // The first `count` bytes of job() are printed.
+    void dropJobBytes(size_t count);
+    // Every byte of the job taken (at most kMaxJobSize).
+    size_t jobSize() const { return m_jobSize; }
     bool jobTooLong() const { return m_jobTooLong; }
 
 private:
     Kind m_kind = Kind::Undecided;
     Bytes m_held;
     Bytes m_job;
+    size_t m_jobSize = 0;  // every byte of the job taken so far
     bool m_jobTooLong = false;
 };
 

@@ -16,6 +16,7 @@ packages=(
   libcups2-dev libpng-dev libzint-dev zbar-tools
   iproute2 nftables
   xvfb xauth imagemagick
+  libxcb1-dev
   desktop-file-utils
   lintian
   appstream

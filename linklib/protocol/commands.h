@@ -5,6 +5,7 @@
 #pragma once
 
 #include "tglink.h"
+#include "wire_layout.h"
 
 #include <array>
 #include <cstddef>
@@ -13,12 +14,12 @@
 
 namespace tglink {
 
-inline constexpr std::size_t kStatusRequestLength = 5;
-inline constexpr std::size_t kParameterRequestLength = 11;
-inline constexpr std::size_t kResetLength = 5;
-inline constexpr std::size_t kParameterCommandLength = 20;
-inline constexpr std::size_t kAdjustmentCommandLength = 28;
-inline constexpr std::size_t kAddressBlockCapacity = 256;
+inline constexpr std::size_t kStatusRequestLength = kT410Layout.statusRequestLength;
+inline constexpr std::size_t kParameterRequestLength = kT410Layout.parameterRequestLength;
+inline constexpr std::size_t kResetLength = kT410Layout.resetLength;
+inline constexpr std::size_t kParameterCommandLength = kT410Layout.parameterCommand.length;
+inline constexpr std::size_t kAdjustmentCommandLength = kT410Layout.adjustmentCommand.length;
+inline constexpr std::size_t kAddressBlockCapacity = kT410Layout.addressCommands.capacity;
 
 // ESC "WS" LF NUL: asks for the status answer.
 std::array<std::uint8_t, kStatusRequestLength> statusRequestCommand();

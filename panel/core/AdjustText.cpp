@@ -117,6 +117,15 @@ std::string AdjustSpinText(int position) {
     return Format("%0.1f", position * 0.1);
 }
 
+std::optional<int> AdjustSpinStart(std::string_view text) {
+    const auto digit = text.find_first_of("0123456789");
+    // A number starts with its digits or a sign or point right before them.
+    if (digit == std::string_view::npos || text.find_first_not_of(" \t+-.") < digit) {
+        return std::nullopt;
+    }
+    return TruncateToInt32(ui::leadingDecimal(text) * 10.0);
+}
+
 std::optional<std::string> CorrectAdjustText(int element, std::string_view text, bool focused) {
     const RowRule& rule = RuleOf(element);
     const std::string_view read = FirstCharacters(text, kReadCharacters);

@@ -45,6 +45,11 @@ AdjustSpinRange AdjustSpinRangeOf(int element);
 // The edit's text after the up-down arrow of a position row reached position.
 std::string AdjustSpinText(int position);
 
+// Where the up-down of a position row steps from when its edit holds text:
+// the leading decimal number in mm times 10 (so "5" and "5.0" stand for 50),
+// truncated toward zero; nothing for text that holds no number.
+std::optional<int> AdjustSpinStart(std::string_view text);
+
 // The correction that runs on every change of a row's edit text: the text to
 // put in its place, or nothing when the text stands. A text longer than the
 // row's maximum length becomes the lower bound when its value is negative,

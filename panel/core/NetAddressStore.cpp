@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "NetAddressStore.h"
 
+#include "private_folder.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -12,6 +14,8 @@ namespace {
 // reads as empty instead of holding the dialog.
 constexpr int kOpenFlags = O_CLOEXEC | O_NONBLOCK;
 constexpr mode_t kNewFileMode = 0666;  // less the umask, as a plain create gives
+// A store made in a folder others may write: only its owner writes it.
+constexpr mode_t kSharedFolderFileMode = 0644;
 
 bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
     while (size > 0) {
@@ -54,11 +58,16 @@ std::optional<NetAddress> NetAddressStore::Read() const {
 }
 
 bool NetAddressStore::Write(const NetAddress& address) const {
+    const NetAddressRecord::Bytes bytes = NetAddressRecord::Encode(address);
+    // In a folder others may write (the current directory may be /tmp) the
+    // store is never written through what someone put at its name.
+    if (!tgfolder::IsPrivateFolder(tgfolder::FolderOf(m_file))) {
+        return tgfolder::ReplaceFile(m_file, bytes, kSharedFolderFileMode) == 0;
+    }
     const int fd = ::open(m_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | kOpenFlags, kNewFileMode);
     if (fd < 0) {
         return false;
     }
-    const NetAddressRecord::Bytes bytes = NetAddressRecord::Encode(address);
     const bool written = WriteAll(fd, bytes.data(), bytes.size());
     const bool closed = ::close(fd) == 0;
     return written && closed;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "SettingsFile.h"
 
+#include "private_folder.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,12 +30,6 @@ public:
     OpenFile& operator=(const OpenFile&) = delete;
 
     int get() const { return m_fd; }
-    // Closes now: 0 or the errno value of close.
-    int Close() {
-        const int result = ::close(m_fd);
-        m_fd = -1;
-        return result == 0 ? 0 : errno;
-    }
 
 private:
     int m_fd;
@@ -63,10 +59,10 @@ ssize_t ReadAt(int fd, std::uint8_t* data, std::size_t size, off_t offset) {
 }
 
 // Writes all bytes at offset 0: 0 or an errno value.
-int WriteAtStart(int fd, const std::uint8_t* data, std::size_t size) {
+int WriteAtStart(const FileCalls& calls, int fd, const std::uint8_t* data, std::size_t size) {
     std::size_t written = 0;
     while (written < size) {
-        const ssize_t count = ::pwrite(fd, data + written, size - written, static_cast<off_t>(written));
+        const ssize_t count = calls.pwrite(fd, data + written, size - written, static_cast<off_t>(written));
         if (count < 0 && errno == EINTR) {
             continue;
         }
@@ -76,6 +72,11 @@ int WriteAtStart(int fd, const std::uint8_t* data, std::size_t size) {
         written += static_cast<std::size_t>(count);
     }
     return 0;
+}
+
+// 0 when the call succeeded, else its errno value.
+int ErrorOf(int result) {
+    return result == 0 ? 0 : errno;
 }
 
 // Opens the file for reading and writing, creating it if there is none;
@@ -90,7 +91,10 @@ int OpenForWriting(const std::filesystem::path& file, bool& created) {
         if (errno != EEXIST) {
             return -1;
         }
-        fd = ::open(file.c_str(), O_RDWR | kOpenFlags);
+        // In a folder others may write, a link at the name may be someone
+        // else's, pointing at a file of this user's: it is not followed.
+        const int noFollow = tgfolder::IsPrivateFolder(tgfolder::FolderOf(file)) ? 0 : O_NOFOLLOW;
+        fd = ::open(file.c_str(), O_RDWR | noFollow | kOpenFlags);
         if (fd >= 0 || errno != ENOENT) {
             created = false;
             return fd;
@@ -107,14 +111,64 @@ struct OldContent {
     off_t size = 0;
 };
 
-void PutBack(int fd, const OldContent& old) {
-    if (WriteAtStart(fd, old.head.data(), old.head.size()) != 0) {
+void PutBack(const FileCalls& calls, int fd, const OldContent& old) {
+    if (WriteAtStart(calls, fd, old.head.data(), old.head.size()) != 0) {
         return;
     }
-    if (old.size < static_cast<off_t>(kSize) && ::ftruncate(fd, old.size) != 0) {
+    if (old.size < static_cast<off_t>(kSize) && calls.ftruncate(fd, old.size) != 0) {
         return;
     }
-    ::fsync(fd);
+    calls.fsync(fd);
+}
+
+// The file a descriptor or a name stands for.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+FileIdentity IdentityOf(const struct stat& status) {
+    return FileIdentity{status.st_dev, status.st_ino};
+}
+
+// Removes the file at this name only when it is still the file this write
+// created, never another one put there meanwhile.
+void RemoveIfCreated(const std::filesystem::path& file, const FileIdentity& created) {
+    struct stat status {};
+    if (::lstat(file.c_str(), &status) == 0 && IdentityOf(status) == created) {
+        ::unlink(file.c_str());
+    }
+}
+
+// Makes the new file's name durable: the folder that holds it is synchronised.
+int SyncFolderOf(const FileCalls& calls, const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return errno;
+    }
+    int error = ErrorOf(calls.fsync(fd));
+    if (error == EINVAL) {
+        error = 0;  // a file system that keeps no folder data to synchronise
+    }
+    ::close(fd);
+    return error;
+}
+
+// After a failed close the new bytes may or may not be on the disk: the file
+// is opened again and, when it is still the file written, the old bytes go back.
+void PutBackAfterClose(const FileCalls& calls, const std::filesystem::path& file, const FileIdentity& written,
+                       const OldContent& old) {
+    const int fd = ::open(file.c_str(), O_RDWR | O_NOFOLLOW | kOpenFlags);
+    if (fd < 0) {
+        return;
+    }
+    struct stat status {};
+    if (IsRegular(fd, status) && IdentityOf(status) == written) {
+        PutBack(calls, fd, old);
+    }
+    ::close(fd);
 }
 
 }  // namespace
@@ -146,49 +200,64 @@ ReadResult Read(const std::filesystem::path& file, SettingsImage& image) {
     return ReadResult::Read;
 }
 
-int Write(const std::filesystem::path& file, const SettingsImage& image) {
+int Write(const std::filesystem::path& file, const SettingsImage& image, const FileCalls& calls) {
     bool created = false;
-    OpenFile fd(OpenForWriting(file, created));
-    if (fd.get() < 0) {
+    const int fd = OpenForWriting(file, created);
+    if (fd < 0) {
         return errno;
     }
     struct stat status {};
-    if (!IsRegular(fd.get(), status)) {
+    if (!IsRegular(fd, status)) {
+        ::close(fd);
         return EINVAL;
     }
+    const FileIdentity identity = IdentityOf(status);
     OldContent old;
     old.size = status.st_size;
     old.head.resize(std::min<std::size_t>(kSize, static_cast<std::size_t>(status.st_size)));
-    const ssize_t kept = ReadAt(fd.get(), old.head.data(), old.head.size(), 0);
-    if (kept < 0) {
-        const int error = errno;
+    const ssize_t kept = ReadAt(fd, old.head.data(), old.head.size(), 0);
+    int error = kept < 0 ? errno : 0;
+    old.head.resize(kept < 0 ? 0 : static_cast<std::size_t>(kept));
+
+    // The image is made durable before the file is cut to it, so that every
+    // failure up to the cut leaves the old bytes beyond 220 where they were;
+    // the cut is made durable in its turn.
+    if (error == 0) {
+        error = WriteAtStart(calls, fd, image.bytes().data(), kSize);
+    }
+    if (error == 0) {
+        error = ErrorOf(calls.fsync(fd));
+    }
+    if (error == 0) {
+        error = ErrorOf(calls.ftruncate(fd, static_cast<off_t>(kSize)));
+    }
+    if (error == 0) {
+        error = ErrorOf(calls.fsync(fd));
+    }
+    if (error == 0 && created) {
+        error = SyncFolderOf(calls, file);
+    }
+    if (error) {
         if (created) {
-            ::unlink(file.c_str());
+            RemoveIfCreated(file, identity);
+        } else {
+            PutBack(calls, fd, old);
+        }
+        calls.close(fd);
+        return error;
+    }
+    // Closing reports what the system could not write earlier (a file on a
+    // network share, for one); the file is then not known to hold the image.
+    if (calls.close(fd) != 0) {
+        error = errno;
+        if (created) {
+            RemoveIfCreated(file, identity);
+        } else {
+            PutBackAfterClose(calls, file, identity, old);
         }
         return error;
     }
-    old.head.resize(static_cast<std::size_t>(kept));
-
-    // The image is made durable before the file is cut to it, so that every
-    // failure up to the cut leaves the old bytes beyond 220 where they were.
-    int error = WriteAtStart(fd.get(), image.bytes().data(), kSize);
-    if (error == 0 && ::fsync(fd.get()) != 0) {
-        error = errno;
-    }
-    if (error == 0 && ::ftruncate(fd.get(), static_cast<off_t>(kSize)) != 0) {
-        error = errno;
-    }
-    if (error && !created) {
-        PutBack(fd.get(), old);
-    }
-    const int closeError = fd.Close();
-    if (error == 0) {
-        error = closeError;
-    }
-    if (error && created) {
-        ::unlink(file.c_str());
-    }
-    return error;
+    return 0;
 }
 
 bool IsAccessDenied(int error) {

@@ -15,6 +15,11 @@ bool CForm_Set::OnInitDialog() {
         if (ui::UpDownControl* spin = SpinOf(element)) {
             const AdjustSpinRange range = AdjustSpinRangeOf(element);
             spin->SetRange32(range.lower, range.upper);
+            // A position row's edit shows millimetres: an arrow steps on
+            // from the typed distance in its own units of 0.1 mm.
+            if (element >= kFirstPositionElement) {
+                spin->setBuddyReader(AdjustSpinStart);
+            }
         }
     }
     return true;

@@ -48,17 +48,20 @@ QImage MenuPictureFromBitmap(const QImage& bitmap, const IconMenuColors& colors)
 
 void DrawEmbossedPicture(QPainter& painter, QPoint corner, const QImage& picture,
                          const IconMenuColors& colors) {
-    // The picture on the menu colour, and the mask of its dark parts.
-    QImage onMenu(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
-    onMenu.fill(colors.menu);
+    // The picture on the face colour, and the mask of its dark parts. Its
+    // transparent ground is the face colour that the bitmap had there, so the
+    // ground never counts as dark, also where the desktop's menu colour is
+    // another than its face colour.
+    QImage onFace(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
+    onFace.fill(colors.face);
     {
-        QPainter onto(&onMenu);
+        QPainter onto(&onFace);
         onto.drawImage(0, 0, picture);
     }
     std::vector<bool> dark(kPictureWidth * kPictureHeight);
     for (int y = 0; y < kPictureHeight; ++y) {
         for (int x = 0; x < kPictureWidth; ++x) {
-            const QRgb pixel = onMenu.pixel(x, y);
+            const QRgb pixel = onFace.pixel(x, y);
             dark[y * kPictureWidth + x] = pixel != colors.face.rgb() && pixel != colors.buttonHighlight.rgb();
         }
     }

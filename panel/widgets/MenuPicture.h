@@ -23,7 +23,7 @@ QImage MenuPictureFromBitmap(const QImage& bitmap, const IconMenuColors& colors)
 // Draws picture embossed at corner: its dark parts in the shadow colour with
 // a highlight-coloured copy one pixel down and to the right, on the face
 // colour. Dark are the pixels that are neither face nor highlight once the
-// picture lies on the menu colour.
+// picture lies on the face colour.
 void DrawEmbossedPicture(QPainter& painter, QPoint corner, const QImage& picture,
                          const IconMenuColors& colors);
 

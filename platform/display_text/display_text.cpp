@@ -57,6 +57,13 @@ bool isBidiControl(char32_t c) {
            (c >= 0x2066 && c <= 0x2069);
 }
 
+// Characters that end a line or paragraph besides the C0 and C1 controls
+// (LF, VT, FF, CR, NEL): the line separator U+2028 and the paragraph
+// separator U+2029.
+bool isLineBreak(char32_t c) {
+    return c == 0x2028 || c == 0x2029;
+}
+
 void appendCode(std::string& out, const char* format, unsigned value) {
     char code[16];
     std::snprintf(code, sizeof code, format, value);
@@ -78,7 +85,7 @@ std::string displayText(std::string_view text) {
         const char32_t c = character->codePoint;
         if (c < 0x20 || c == 0x7F) {
             appendCode(shown, "\\x%02X", static_cast<unsigned>(c));
-        } else if ((c >= 0x80 && c <= 0x9F) || isBidiControl(c)) {
+        } else if ((c >= 0x80 && c <= 0x9F) || isBidiControl(c) || isLineBreak(c)) {
             appendCode(shown, "\\u%04X", static_cast<unsigned>(c));
         } else if (c == '\\') {
             shown += "\\\\";

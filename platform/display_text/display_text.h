@@ -11,8 +11,9 @@
 namespace tgtext {
 
 // Valid UTF-8 is kept, except: C0 controls and DEL become \xNN, C1 controls
-// (U+0080 to U+009F) and the bidirectional controls (U+061C, U+200E,
-// U+200F, U+202A to U+202E, U+2066 to U+2069) become \uNNNN, and a
+// (U+0080 to U+009F), the line and paragraph separators (U+2028, U+2029)
+// and the bidirectional controls (U+061C, U+200E, U+200F, U+202A to U+202E,
+// U+2066 to U+2069) become \uNNNN, and a
 // backslash becomes \\. Bytes that are not valid UTF-8 (a lone 0x9B, a cut
 // or overlong sequence, a surrogate) become \xNN one by one.
 std::string displayText(std::string_view text);

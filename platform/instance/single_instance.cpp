@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "single_instance.h"
 
+#include "private_folder.h"
+
 #include <QSocketNotifier>
 #include <QWidget>
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -23,15 +27,43 @@ namespace {
 
 constexpr char kRequest[] = "raise\n";
 constexpr int kRequestWaitMs = 1000;
+// The folder of the user's cache that holds the lock and the socket when the
+// session has no runtime folder.
+constexpr char kCacheSubfolder[] = "tagstamper-instance";
 
-// The folder for the lock and the socket: the user's runtime folder when the
-// session has one, else /tmp (the file names carry the user's number).
-std::string RuntimeFolder() {
+// The user's cache folder: $XDG_CACHE_HOME, else ~/.cache; empty when the
+// user has no home.
+std::string CacheFolder() {
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    if (cache != nullptr && cache[0] == '/') {
+        return cache;
+    }
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || home[0] != '/') {
+        const passwd* entry = ::getpwuid(::geteuid());
+        home = entry != nullptr ? entry->pw_dir : nullptr;
+    }
+    return home != nullptr && home[0] == '/' ? std::string(home) + "/.cache" : std::string();
+}
+
+// The folder for the lock and the socket: the session's runtime folder when
+// it is private to the user, else a folder of the user's cache made for it.
+// Never a folder others may write (such as /tmp), where another user could
+// plant the lock and keep the program from starting. Empty when there is no
+// private folder.
+std::string InstanceFolder() {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime != nullptr && runtime[0] == '/') {
+    if (runtime != nullptr && runtime[0] == '/' && tgfolder::IsPrivateFolder(runtime)) {
         return runtime;
     }
-    return "/tmp";
+    const std::string cache = CacheFolder();
+    if (cache.empty()) {
+        return {};
+    }
+    ::mkdir(cache.c_str(), 0700);
+    const std::string folder = cache + "/" + kCacheSubfolder;
+    ::mkdir(folder.c_str(), 0700);
+    return tgfolder::IsPrivateFolder(folder) ? folder : std::string();
 }
 
 // The socket address for path; false when the path is too long for one.
@@ -76,10 +108,14 @@ SingleInstance::~SingleInstance() {
 }
 
 std::string SingleInstance::FilePath(const char* suffix) const {
-    return RuntimeFolder() + "/" + m_name + "-" + std::to_string(::geteuid()) + suffix;
+    return m_folder + "/" + m_name + "-" + std::to_string(::geteuid()) + suffix;
 }
 
 bool SingleInstance::Acquire() {
+    m_folder = InstanceFolder();
+    if (m_folder.empty()) {
+        return true;
+    }
     const std::string lockPath = FilePath(".lock");
     m_lockFd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (m_lockFd < 0) {

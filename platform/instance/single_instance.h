@@ -4,14 +4,19 @@
 // one to bring its main window forward, then ends.
 //
 // The name is the program's executable file name (ApplicationName), so a copy
-// of the executable under another file name runs beside it. Two files in the
-// user's runtime folder ($XDG_RUNTIME_DIR, else /tmp) carry it:
+// of the executable under another file name runs beside it. Two files in a
+// folder only the user can write carry it: the session's runtime folder
+// ($XDG_RUNTIME_DIR) when it is a folder of the user's that nobody else may
+// write, else "tagstamper-instance" in the user's cache folder
+// ($XDG_CACHE_HOME, else ~/.cache), made with mode 0700 and checked the same
+// way; never a shared folder such as /tmp:
 //   NAME-UID.lock    held with an exclusive advisory lock (flock) by the
 //                    running copy; the system drops it when the process ends,
 //                    however it ends
 //   NAME-UID.socket  a local stream socket on which the running copy listens;
 //                    a later copy connects and sends "raise\n"
-// When the lock file cannot be made, the copy runs without the protection.
+// When there is no such folder or the lock file cannot be made, the copy
+// runs without the protection: another user can never keep it from running.
 //
 // Threading: the user-interface thread only; the running copy hears requests
 // through the thread's event loop (a QCoreApplication must exist).
@@ -42,7 +47,7 @@ public:
     SingleInstance& operator=(const SingleInstance&) = delete;
 
     // True when this copy is now the running one (or runs unprotected because
-    // the lock file could not be made). False when another copy holds the
+    // there is no private folder or the lock file could not be made). False when another copy holds the
     // name; that copy has then been asked to raise its window (the request
     // waits at most one second for the socket).
     bool Acquire();
@@ -60,6 +65,7 @@ private:
     void AskRunningCopy() const;
 
     std::string m_name;
+    std::string m_folder;
     int m_lockFd = -1;
     int m_listenFd = -1;
     std::string m_socketPath;

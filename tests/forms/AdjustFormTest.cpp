@@ -142,6 +142,27 @@ TEST_F(AdjustForm, ArrowsStepThePositionAndWriteItInMillimetres) {
     EXPECT_EQ(Edit(7)->text(), QStringLiteral("105.7"));
 }
 
+// After typing, an arrow steps on from the typed value: a position row's
+// millimetres (not the digits read as tenths), a density row's integer.
+TEST_F(AdjustForm, ArrowsAfterTypingStepOnFromTheTypedValue) {
+    m_page.ShowValues(SettingsImage());
+    struct Case {
+        int element;
+        const char* typed;
+        bool up;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {2, "5", true, "5.1"},     {3, "5", false, "4.9"},  {4, "2.5", true, "2.6"},
+        {7, "100", true, "100.1"}, {2, "9.9", true, "9.9"}, {0, "5", true, "6"},
+    };
+    for (const Case& c : cases) {
+        Type(c.element, c.typed);
+        QTest::keyClick(Edit(c.element), c.up ? Qt::Key_Up : Qt::Key_Down);
+        EXPECT_EQ(Edit(c.element)->text().toStdString(), c.shown) << c.element << " " << c.typed;
+    }
+}
+
 TEST(AdjustFormBeforeValues, EmptyTextsCollectAsZero) {
     CForm_Set page;
     ASSERT_TRUE(page.Create(nullptr));

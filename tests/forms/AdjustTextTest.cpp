@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -144,6 +146,25 @@ TEST(AdjustText, UpDownRangesAndArrowTexts) {
     EXPECT_EQ(AdjustSpinText(0), "0.0");
     EXPECT_EQ(AdjustSpinText(35), "3.5");
     EXPECT_EQ(AdjustSpinText(1057), "105.7");
+}
+
+TEST(AdjustText, ArrowsStepOnFromTheTypedDistanceInTenthsOfAMillimetre) {
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"5", 50},
+        {"5.", 50},
+        {"5.7", 57},
+        {".5", 5},
+        {"0.05", 0},
+        {"105.7", 1057},
+        {" 12", 120},
+        {"-3", -30},
+        {"", std::nullopt},
+        {"abc", std::nullopt},
+        {"x5", std::nullopt},
+    };
+    for (const auto& [text, start] : cases) {
+        EXPECT_EQ(AdjustSpinStart(text), start) << text;
+    }
 }
 
 }  // namespace

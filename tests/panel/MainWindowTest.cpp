@@ -566,6 +566,43 @@ TEST_F(MainWindow, SaveAnsweredYesBeforeASwitchRunsTheSaveAndARefusedPortStopsTh
     });
 }
 
+// A save asked for before a printer switch or the exit that cannot write its
+// file stops the switch or the exit: the window and the edits stay.
+TEST_F(MainWindow, FailedSaveStopsTheSwitchAndTheExitThatAskedForIt) {
+    m_spool.AddPrinter(kPrinter, "KVT Tagstamper T4103", "USB001");
+    m_spool.AddPrinter("T410 B", "KVT Tagstamper T4103", "USB001");
+    m_script.expectModal(IDD_SELECT_PRINTER,
+                         [](ui::Dialog& dlg) { dlg.GetDlgItemAs<QPushButton>(ui::IDOK)->click(); });
+    const std::string unwritable = (m_folder.path() / "missing" / "settings.dat").string();
+    Run([&](CPanelDlg& dlg) {
+        ChangeOneParameter(dlg);
+        dlg.CollectImage(false);
+        const SettingsImage edited = dlg.m_images.m_imageCurrent;
+        ui::UiScript script([](const std::string& message) { ADD_FAILURE() << message; });
+        script.expectMessage(std::string(kMsgSendBeforeSwitch), ui::IDNO);
+        script.expectMessage(std::string(kMsgSaveBeforeSwitch), ui::IDYES);
+        script.expectFileDialog(unwritable);
+        script.expectMessage(std::string(kMsgSettingsFileWriteFailed), ui::IDOK);
+        MenuItem(dlg, ID_SELECT_PRINTER)->trigger();
+        EXPECT_TRUE(script.shownDialogs().empty()) << "no printer selection";
+
+        script.expectMessage(std::string(kMsgSendBeforeExit), ui::IDNO);
+        script.expectMessage(std::string(kMsgSaveBeforeExit), ui::IDYES);
+        script.expectFileDialog(unwritable);
+        script.expectMessage(std::string(kMsgSettingsFileWriteFailed), ui::IDOK);
+        dlg.OnAppExit();
+        EXPECT_NE(dlg.window()->result(), ui::IDOK) << "the exit stopped";
+        dlg.CollectImage(false);
+        EXPECT_EQ(dlg.m_images.m_imageCurrent, edited) << "the edits stay";
+        EXPECT_TRUE(dlg.m_images.ChangedAgainstFile());
+
+        script.expectMessage(std::string(kMsgSendBeforeExit), ui::IDNO);
+        script.expectMessage(std::string(kMsgSaveBeforeExit), ui::IDNO);
+        dlg.OnAppExit();
+        EXPECT_EQ(dlg.window()->result(), ui::IDOK);
+    });
+}
+
 TEST_F(MainWindow, TestPrintAsksFirstAndCancelPrintsNothing) {
     m_spool.AddPrinter(kPrinter, "KVT Tagstamper T4103", "USB001");
     Run([](CPanelDlg& dlg) {

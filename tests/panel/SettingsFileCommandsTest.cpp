@@ -115,11 +115,26 @@ TEST_F(SettingsFileCommandsTest, DeniedWriteIsReportedAndTheDialogOfferedAgainOn
         const osversion::ScopedReportedVersion reported(older);
         ExpectDialog(false, locked.string());
         ExpectMessage(kMsgSettingsFileWriteFailed);
-        EXPECT_EQ(m_commands.Save(), 0);
+        EXPECT_EQ(m_commands.Save(), 1) << "a failed write backs out";
     }
     paneltest::SetImmutable(locked, false);
     EXPECT_EQ(FileBytes(locked), (std::vector<std::uint8_t>{1, 2, 3}));
     EXPECT_TRUE(m_images.ChangedAgainstFile());
+}
+
+// A write that fails for another reason than refused access backs out, so
+// that an exit or printer switch that asked for the save keeps the settings.
+TEST_F(SettingsFileCommandsTest, WriteFailureBacksOutAndKeepsTheFileReference) {
+    std::filesystem::create_directory(Path("folder"));
+    const std::string failing[] = {Path("missing/settings.dat"), Path("folder")};
+    m_images.m_imageCurrent = ImageWithThermalDensity(5);
+    for (const std::string& path : failing) {
+        ExpectDialog(false, path);
+        ExpectMessage(kMsgSettingsFileWriteFailed);
+        EXPECT_EQ(m_commands.Save(), 1) << path;
+        EXPECT_TRUE(m_images.ChangedAgainstFile());
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(Path("folder")));
 }
 
 TEST_F(SettingsFileCommandsTest, OpenTakesASettingsFileShowsItAndSelectsTheFirstTab) {

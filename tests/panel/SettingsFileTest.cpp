@@ -4,6 +4,7 @@
 #include "FileContent.h"
 #include "SettingsFile.h"
 #include "SettingsImage.h"
+#include "open_descriptor_count.h"
 #include "temporary_directory.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,9 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -182,6 +186,103 @@ TEST_F(SettingsFileTest, WriteThatFailsMidwayPutsTheOldBytesBack) {
     EXPECT_EQ(created, EFBIG);
     EXPECT_FALSE(std::filesystem::exists(Path("new.dat")));
     EXPECT_FALSE(SettingsFile::IsAccessDenied(EFBIG));
+}
+
+// Write's system calls with the nth call of one kind failing with an
+// error, after `before` ran (what another program does at that moment).
+SettingsFile::FileCalls FailingCall(const std::string& kind, int nth, int error,
+                                    std::function<void()> before = {}) {
+    auto counts = std::make_shared<std::map<std::string, int>>();
+    auto fails = [=](const std::string& call) {
+        if (call != kind || ++(*counts)[call] != nth) {
+            return false;
+        }
+        if (before) {
+            before();
+        }
+        return true;
+    };
+    SettingsFile::FileCalls calls;
+    calls.pwrite = [=](int fd, const void* data, std::size_t size, off_t offset) -> ssize_t {
+        if (fails("pwrite")) {
+            errno = error;
+            return -1;
+        }
+        return ::pwrite(fd, data, size, offset);
+    };
+    calls.fsync = [=](int fd) {
+        if (fails("fsync")) {
+            errno = error;
+            return -1;
+        }
+        return ::fsync(fd);
+    };
+    calls.ftruncate = [=](int fd, off_t size) {
+        if (fails("ftruncate")) {
+            errno = error;
+            return -1;
+        }
+        return ::ftruncate(fd, size);
+    };
+    calls.close = [=](int fd) {
+        const int result = ::close(fd);  // the descriptor goes, as with a failing close
+        if (fails("close")) {
+            errno = error;
+            return -1;
+        }
+        return result;
+    };
+    return calls;
+}
+
+TEST_F(SettingsFileTest, SuccessOnlyWhenTheBytesAreOnTheDiskAndEveryFailureLeavesTheOldFile) {
+    struct Step {
+        const char* what;
+        const char* call;
+        int nth;
+        int error;
+    };
+    const Step steps[] = {
+        {"writing the image", "pwrite", 1, ENOSPC},
+        {"synchronising the image", "fsync", 1, EIO},
+        {"cutting the file", "ftruncate", 1, EIO},
+        {"synchronising the cut", "fsync", 2, EIO},
+        {"closing (a delayed write error)", "close", 1, EIO},
+    };
+    const Bytes old(50, 0x33);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        WriteFileBytes(Path("old.dat"), old);
+        std::filesystem::remove(Path("new.dat"));
+        const int descriptors = tgtest::openDescriptorCount();
+        EXPECT_EQ(SettingsFile::Write(Path("old.dat"), PatternImage(6),
+                                      FailingCall(step.call, step.nth, step.error)),
+                  step.error);
+        EXPECT_EQ(FileBytes(Path("old.dat")), old);
+        EXPECT_EQ(SettingsFile::Write(Path("new.dat"), PatternImage(6),
+                                      FailingCall(step.call, step.nth, step.error)),
+                  step.error);
+        EXPECT_FALSE(std::filesystem::exists(Path("new.dat")));
+        EXPECT_EQ(tgtest::openDescriptorCount(), descriptors);
+    }
+}
+
+TEST_F(SettingsFileTest, AFailedNewFileRemovesOnlyTheFileItCreated) {
+    // Another program puts its own file at the name while the write is under
+    // way; the write then fails and must leave that file alone.
+    const Bytes theirs(220, 0x44);
+    const std::filesystem::path file = Path("new.dat");
+    const auto replace = [&] {
+        WriteFileBytes(Path("theirs.tmp"), theirs);
+        std::filesystem::rename(Path("theirs.tmp"), file);
+    };
+    const std::pair<const char*, int> failures[] = {{"fsync", 1}, {"close", 1}};
+    for (const auto& [call, nth] : failures) {
+        SCOPED_TRACE(call);
+        std::filesystem::remove(file);
+        EXPECT_EQ(SettingsFile::Write(file, PatternImage(6), FailingCall(call, nth, EIO, replace)), EIO);
+        EXPECT_EQ(FileBytes(file), theirs);
+    }
 }
 
 }  // namespace

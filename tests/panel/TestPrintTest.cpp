@@ -168,8 +168,12 @@ TEST_F(TestPrintTest, CancelPrintsNothingAndMakesNoJob) {
 
 TEST_F(TestPrintTest, PrintersThatCannotBeOpenedOrHaveNoResolutionEndSilently) {
     ASSERT_TRUE(spool::AddPrinter({"No device mode", "", kDriver, "USB001", 0, 0, 0}));
+    // Resolutions no label printer has: the page alone would take gigabytes.
+    ASSERT_TRUE(spool::AddPrinter({"Just beyond any print head", "", kDriver, "USB001", 0, 0, 1201}));
+    ASSERT_TRUE(spool::AddPrinter({"The largest resolution recorded", "", kDriver, "USB001", 0, 0, 32767}));
     const int descriptors = tgtest::openDescriptorCount();
-    for (const char* printer : {"No such printer", "No device mode"}) {
+    for (const char* printer : {"No such printer", "No device mode", "Just beyond any print head",
+                                "The largest resolution recorded"}) {
         SCOPED_TRACE(printer);
         TestPrint::Run(printer);  // no box: the script fails any
     }

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QMenu>
 #include <QTest>
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 using namespace iconmenutest;
 
@@ -174,6 +176,47 @@ TEST(IconMenu, GrayedItemShowsAnEmbossedPictureAndEtchedText) {
         }
     }
     EXPECT_GT(textPixels, 0);
+}
+
+// A desktop whose menu (window) colour is another than its button face, as
+// some desktop themes have: the grayed picture keeps its shape, its ground
+// stays the face colour instead of turning into a shadow-coloured square.
+TEST(IconMenu, GrayedPictureKeepsItsShapeWhenTheMenuColourDiffersFromTheFace) {
+    // The desktop's palette is in place before the menu is built, as it is
+    // when the program starts.
+    const auto shadowPixels = [](const QPalette& palette) {
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(palette);
+        IconMenuFixture fixture;
+        QMenu& menu = fixture.FileMenu();
+        fixture.Item(kChoosePrinter).setEnabled(false);
+        const auto colors = Colors(menu);
+        const QRect rect = menu.actionGeometry(&fixture.Item(kChoosePrinter));
+        const int g = iconmenu::LayoutItem(rect, true, true).pictureTop;
+        const QImage picture = fixture.PaintFileMenu();
+        std::vector<QPoint> shadow;
+        for (int y = rect.top() + g + 2; y < rect.top() + g + 17; ++y) {
+            for (int x = rect.left() + 2; x < rect.left() + 18; ++x) {
+                if (At(picture, x, y) == Rgb(colors.shadow)) {
+                    shadow.emplace_back(x - rect.left(), y - rect.top());
+                }
+            }
+        }
+        QApplication::setPalette(before);
+        return shadow;
+    };
+    QPalette themed = QApplication::palette();
+    themed.setColor(QPalette::Window, QColor(0xef, 0xf0, 0xf1));
+    themed.setColor(QPalette::Button, QColor(0xfc, 0xfc, 0xfc));
+    themed.setColor(QPalette::Light, Qt::white);
+    themed.setColor(QPalette::Dark, QColor(0x88, 0x8e, 0x93));
+    ASSERT_NE(themed.color(QPalette::Window), themed.color(QPalette::Button));
+
+    const std::vector<QPoint> plain = shadowPixels(QApplication::palette());
+    const std::vector<QPoint> onTheme = shadowPixels(themed);
+    ASSERT_FALSE(plain.empty());
+    EXPECT_LT(onTheme.size(), 16u * 15u / 2) << "the ground turned dark";
+    EXPECT_EQ(onTheme, plain);
 }
 
 TEST(IconMenu, TickedItemsWithAndWithoutPicture) {

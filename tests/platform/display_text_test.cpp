@@ -34,6 +34,16 @@ TEST(DisplayText, EscapesControlsBidiAndInvalidBytesAndKeepsTheRest) {
         {"\x9B"
          "31m",
          "\\x9B31m"},
+        // Every character that ends a line or paragraph: LF, VT, FF, CR, NEL,
+        // the line and paragraph separators; their neighbours U+2027 and
+        // U+202F are kept.
+        {"a\nb\vc\fd\re\xC2\x85"
+         "f",
+         "a\\x0Ab\\x0Bc\\x0Cd\\x0De\\u0085f"},
+        {"line\xE2\x80\xA8para\xE2\x80\xA9"
+         "end",
+         "line\\u2028para\\u2029end"},
+        {"\xE2\x80\xA7\xE2\x80\xAF", "\xE2\x80\xA7\xE2\x80\xAF"},
         // Bidirectional overrides, embeddings, isolates and marks.
         {"abc\xE2\x80\xAE"
          "fdp.exe",

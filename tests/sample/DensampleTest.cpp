@@ -147,6 +147,28 @@ TEST_F(DensampleTest, ShowsThePrintersValueAndSendsItWithinTheRange) {
     EXPECT_EQ(state.at("stored.positions"), "11 -12 13 -14 15 -16");
 }
 
+// Enter ends the program without sending, also once the window is really on
+// the screen (where the toolkit would make "送信" the default button); the
+// typed value is not sent either.
+TEST_F(DensampleTest, EnterInTheShownWindowEndsWithoutSending) {
+    InstallPrinter(kDensamplePrinter);
+    bool sendLookedDefault = true;
+    const int result = RunDensample([&](CDensampleDlg& dialog) {
+        dialog.window()->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.window()));
+        sendLookedDefault = dialog.GetDlgItemAs<QPushButton>(IDC_SEND)->isDefault();
+        Edit(dialog)->selectAll();
+        QTest::keyClicks(Edit(dialog), QStringLiteral("7"));
+        QTest::keyClick(Edit(dialog), Qt::Key_Return);
+    });
+    EXPECT_EQ(result, ui::IDOK);
+    EXPECT_FALSE(sendLookedDefault);
+    EXPECT_TRUE(m_script.shownMessages().empty());
+    const auto state = FinalState();
+    EXPECT_EQ(state.at("stored.densities"), "3 -2");
+    EXPECT_EQ(state.at("in-use.densities"), "0 0") << "no reset was sent";
+}
+
 // The same printer installed in CUPS: a queue (whose name cannot hold the
 // blanks) described with densample's printer name, on the tg410 backend.
 TEST_F(DensampleTest, ReadsAndSendsThroughACupsQueueOfItsPrinterName) {

@@ -3,6 +3,7 @@
 // endpoint, started and stopped by each test.
 #include "open_descriptor_count.h"
 #include "program_run.h"
+#include "raster_job.h"
 #include "raw_client.h"
 #include "sim_process.h"
 
@@ -18,6 +19,8 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -241,4 +244,44 @@ TEST(SimEndToEndTest, DamagedPrintJobSavesNoPageAndThePrinterStillAnswers) {
         EXPECT_EQ(exchange(sim.port(), statusRequest(), true), (Bytes{0x01, 0x02, '0', '7', 0x0D, 0x0A}));
     }
     EXPECT_EQ(rmdir(folder), 0) << "the folder should hold no page";
+}
+
+// The simulator's peak resident memory in bytes, from /proc.
+size_t peakMemoryOf(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            return std::stoul(line.substr(6)) * 1024;
+        }
+    }
+    return 0;
+}
+
+TEST(SimEndToEndTest, PrintingALargePageHoldsUpNoOtherConnectionAndTakesLittleMemory) {
+    char folder[] = "/tmp/t410-pages-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    {
+        SimProcess sim({"--print-dir", folder});
+        // 20000 x 4000 grey dots: 80 MB of pixels in a job of a few kilobytes.
+        RawClient job = RawClient::tcp(sim.port());
+        job.send(simtest::job({simtest::greyPage(20000, 4000, 0x80)}));
+        job.shutdownSending();
+        ASSERT_EQ(sim.control("status 7"), "ok");
+        EXPECT_EQ(exchange(sim.port(), statusRequest(), true), (Bytes{0x01, 0x02, '0', '7', 0x0D, 0x0A}));
+        EXPECT_FALSE(job.closedByPeer()) << "the status was answered only after the page was printed";
+        // The page takes a few seconds on a busy machine: a bounded number of waits.
+        bool closed = false;
+        for (int wait = 0; wait < 12 && !closed; ++wait) {
+            try {
+                EXPECT_TRUE(job.receiveUntilClosed().empty());
+                closed = true;
+            } catch (const std::runtime_error&) {
+            }
+        }
+        EXPECT_TRUE(closed);
+        EXPECT_LT(peakMemoryOf(sim.pid()), size_t{48} << 20);
+    }
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(folder) / "job-1-page-1.png"));
+    std::filesystem::remove_all(folder);
 }

@@ -3,50 +3,21 @@
 // and the damaged jobs that are refused before any page memory is taken.
 #include "pwg_raster.h"
 
+#include "raster_job.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 namespace {
 
+using simtest::header;
+using simtest::job;
+using simtest::PageHeader;
 using tgsim::Bytes;
 using tgsim::decodePwgRaster;
-
-void putBigEndian(Bytes& header, size_t offset, unsigned value) {
-    header[offset] = static_cast<uint8_t>(value >> 24);
-    header[offset + 1] = static_cast<uint8_t>(value >> 16);
-    header[offset + 2] = static_cast<uint8_t>(value >> 8);
-    header[offset + 3] = static_cast<uint8_t>(value);
-}
-
-struct PageHeader {
-    unsigned width = 16;
-    unsigned height = 3;
-    unsigned bitsPerPixel = 1;
-    unsigned bytesPerLine = 2;
-    unsigned colorSpace = 3;  // black
-};
-
-Bytes header(const PageHeader& page) {
-    Bytes bytes(1796, 0);
-    putBigEndian(bytes, 276, 305);
-    putBigEndian(bytes, 280, 300);
-    putBigEndian(bytes, 372, page.width);
-    putBigEndian(bytes, 376, page.height);
-    putBigEndian(bytes, 384, page.bitsPerPixel);
-    putBigEndian(bytes, 388, page.bitsPerPixel);
-    putBigEndian(bytes, 392, page.bytesPerLine);
-    putBigEndian(bytes, 400, page.colorSpace);
-    return bytes;
-}
-
-Bytes job(std::initializer_list<Bytes> parts) {
-    Bytes bytes{'R', 'a', 'S', '2'};
-    for (const Bytes& part : parts) {
-        bytes.insert(bytes.end(), part.begin(), part.end());
-    }
-    return bytes;
-}
 
 // Three 16-dot lines: the first twice (repeat 1), a run of two 0xF0 bytes;
 // then one line of two literal bytes.
@@ -94,6 +65,68 @@ TEST(PwgRaster, DamagedJobsKeepTheWholePagesBeforeTheDamage) {
         const auto result = decodePwgRaster(c.bytes);
         EXPECT_FALSE(result.failure.empty());
         EXPECT_EQ(result.pages.size(), c.pages);
+    }
+}
+
+// Every call the decoder makes, as text.
+class RecordingSink : public tgsim::RasterSink {
+public:
+    std::string beginPage(const tgsim::RasterPage& page) override {
+        m_width = page.bytesPerLine;
+        calls += "begin " + std::to_string(page.width) + "x" + std::to_string(page.height) + ";";
+        return {};
+    }
+    std::string line(const uint8_t* pixels) override {
+        calls += "line";
+        for (size_t i = 0; i < m_width; ++i) {
+            calls += " " + std::to_string(pixels[i]);
+        }
+        calls += ";";
+        return {};
+    }
+    std::string endPage() override {
+        calls += "end;";
+        return {};
+    }
+    void abandonPage() override { calls += "abandon;"; }
+
+    std::string calls;
+
+private:
+    size_t m_width = 0;
+};
+
+TEST(PwgRaster, AJobFedInPiecesUnderALineBudgetGivesTheSameLines) {
+    PageHeader grey;
+    grey.bitsPerPixel = 8;
+    grey.bytesPerLine = 16;
+    grey.colorSpace = 18;
+    const Bytes greyLines{0x02, 0xF1, 1,  2,  3,  4,  5,  6,  7,
+                          8,    9,    10, 11, 12, 13, 14, 15, 16};  // 16 literal dots, thrice
+    const Bytes whole = job({header({}), kLines, header(grey), greyLines, header({}), Bytes{0x00, 0x05}});
+    const auto decode = [&](size_t piece, size_t budgetPerCall) {
+        RecordingSink sink;
+        tgsim::RasterDecoder decoder;
+        size_t offset = 0;
+        for (int calls = 0; calls < 100000 && (offset < whole.size() || decoder.linesWaiting()); ++calls) {
+            size_t budget = budgetPerCall;
+            const size_t size = std::min(piece, whole.size() - offset);
+            offset += decoder.feed(whole.data() + offset, size, budget, sink);
+            if (decoder.failed()) {
+                break;
+            }
+        }
+        decoder.finish(sink);
+        return sink.calls + " | " + decoder.failure();
+    };
+    const std::string atOnce = decode(whole.size(), SIZE_MAX);
+    EXPECT_NE(atOnce.find("begin 16x3;line 240 240;line 240 240;line 255 15;end;begin 16x3;"),
+              std::string::npos)
+        << atOnce;
+    EXPECT_NE(atOnce.find("abandon; | page 3: the job ends inside the page"), std::string::npos) << atOnce;
+    const std::pair<size_t, size_t> pieces[] = {{1, 1}, {1, SIZE_MAX}, {7, 1}, {1000, 2}, {whole.size(), 1}};
+    for (const auto& [piece, budget] : pieces) {
+        EXPECT_EQ(decode(piece, budget), atOnce) << "pieces of " << piece << ", budget " << budget;
     }
 }
 

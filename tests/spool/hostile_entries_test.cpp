@@ -55,7 +55,9 @@ std::vector<HostileCase> hostileCases() {
         {"pipe as a printer", plantedPrinter, Plant::Fifo,
          "skipped " + plantedPrinter + ": not a regular file", kPlanted, "remove-printer"},
         {"pipe as a job", "jobs/777", Plant::Fifo, "skipped jobs/777: not a regular file", "", ""},
-        {"pipe as the good printer's reply", replyEntry(kGoodPrinter), Plant::Fifo, "", "", "", ENXIO},
+        // Replies are kept by job now: what lies where the printer's one reply
+        // value used to be is never read, so the pipe holds nothing up.
+        {"pipe as the good printer's reply", replyEntry(kGoodPrinter), Plant::Fifo, "", "", "", ENOENT},
         {"pipe as the job counter", "job-counter", Plant::Fifo, "", "", "", ENOENT, false},
         {"directory as a printer", plantedPrinter, Plant::Directory,
          "skipped " + plantedPrinter + ": not a regular file", kPlanted, "remove-printer"},

@@ -3,15 +3,23 @@
 // spooler stand-in with tgspool-made printers, and the printer simulator's
 // device endpoint.
 #include "file_descriptor.h"
+#include "private_mount_namespace.h"
 #include "sim_process.h"
 #include "spool/reply_layout.h"
 #include "spool_fixture.h"
+#include "spool_read_load.h"
 #include "spool_store.h"
 #include "tglink.h"
 
+#include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -218,7 +226,9 @@ TEST_F(SpoolChannelTest, AZeroPresenceWordCountsAsNoAnswer) {
             // a non-zero first word: a valid answer but for the presence word
             value[spool::reply::kAnswerOffset] = 0x12;
             const spool::SpoolStore store{spool::SpoolRoot(m_root)};
-            EXPECT_EQ(store.writeDataValue({name, "GetDevRes," + name + ",", value}), 0);
+            const auto jobs = queuedJobs();
+            ASSERT_EQ(jobs.size(), 1u);
+            EXPECT_EQ(store.writeReply(jobs[0].jobId, {name, "GetDevRes," + name + ",", value}), 0);
         });
         EXPECT_EQ(DllGetPrinterParam(&target, records.param, records.adjust, records.address, &systemError),
                   TG_ERR_PARAM_ANSWER);
@@ -257,6 +267,109 @@ TEST_F(SpoolChannelTest, AFailingCancelLeavesItsErrorNumberButNotItsCode) {
     const auto cancels = traced("SetJob");
     ASSERT_EQ(cancels.size(), 1u);
     EXPECT_EQ(cancels[0][3], std::to_string(ENOENT));
+}
+
+TEST_F(SpoolChannelTest, ProcessesReadingOnePrinterAtOnceGetOnlyTheirOwnAnswers) {
+    tgtest::SimProcess sim({"--device", "unix:" + simDevice()});
+    ASSERT_EQ(sim.control("status 7"), "ok");
+    ASSERT_EQ(sim.control("dip 3 1"), "ok");
+    const std::pair<std::string, std::string> printers[] = {
+        {"T410 on the device socket", "unix:" + sim.devicePath()},
+        {"T410 over raw TCP", "tcp:127.0.0.1:" + std::to_string(sim.port())},
+    };
+    constexpr int kProcesses = 4;
+    constexpr int kReads = 24;
+    for (const auto& [name, target] : printers) {
+        installPrinter(name, name, target);
+        tgtest::PrinterAnswers answers;
+        ASSERT_TRUE(tgtest::readPrinterAnswers(name, answers)) << name;
+        ASSERT_EQ(answers.status, 7);
+
+        const tgtest::ReadLoadResult result = tgtest::runSpoolReadLoad(name, answers, kProcesses, kReads);
+        EXPECT_EQ(result.processesLost, 0) << name;
+        EXPECT_EQ(result.reads, kProcesses * kReads) << name;
+        EXPECT_EQ(result.wrongAnswers, 0) << name;
+        EXPECT_EQ(result.unexpectedFailures, 0) << name;
+        for (const auto& [code, count] : result.failures) {
+            // a crowded printer may miss the pause; then the read says so
+            EXPECT_TRUE(code == TG_ERR_STATUS_ANSWER || code == TG_ERR_PARAM_ANSWER) << name << ": " << code;
+        }
+        EXPECT_EQ(result.descriptorsLeftOpen, 0) << name;
+    }
+}
+
+// Runs `read` in a child process whose spool root keeps its replies on a
+// file system that is full, and returns the child's result and system
+// error. Skips the test when the child cannot have mounts of its own.
+std::pair<std::int32_t, std::int32_t> readWithRepliesOnAFullDisk(
+    const std::filesystem::path& root, const std::function<std::int32_t(std::int32_t*)>& read) {
+    int ends[2];
+    if (::pipe(ends) != 0)
+        return {1, errno};
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(ends[0]);
+        const auto replies = root / "replies";
+        std::int32_t outcome[2] = {0, 0};
+        if (tgtest::enterPrivateMountNamespace() &&
+            (::mkdir(replies.c_str(), 0700) == 0 || errno == EEXIST) &&
+            ::mount("tg-full", replies.c_str(), "tmpfs", 0, "size=4k") == 0) {
+            const auto filler = replies / ".filler";
+            spool::FileDescriptor file(::open(filler.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600));
+            const std::vector<char> block(4096, 'x');
+            while (file.valid() && ::write(file.get(), block.data(), block.size()) > 0) {
+            }
+            outcome[0] = read(&outcome[1]);
+        } else {
+            outcome[0] = 1;  // no namespace: the parent skips
+            outcome[1] = errno;
+        }
+        [[maybe_unused]] const ssize_t sent = ::write(ends[1], outcome, sizeof outcome);
+        ::_exit(0);
+    }
+    ::close(ends[1]);
+    std::int32_t outcome[2] = {1, 0};
+    pollfd entry{ends[0], POLLIN, 0};
+    if (::poll(&entry, 1, 10000) != 1 || ::read(ends[0], outcome, sizeof outcome) != sizeof outcome)
+        outcome[0] = 2;
+    ::close(ends[0]);
+    if (pid > 0) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+    return {outcome[0], outcome[1]};
+}
+
+TEST_F(SpoolChannelTest, AReplyThatCannotBeStoredIsASpoolerFailureWithItsErrorNumber) {
+    tgtest::SimProcess sim({"--device", "unix:" + simDevice()});
+    installPrinter("T410", "USB001", "unix:" + sim.devicePath());
+    const std::string name = "T410";
+    const PrinterTarget target = spoolerTarget(name);
+    struct Read {
+        const char* what;
+        std::function<std::int32_t(std::int32_t*)> call;
+    };
+    const Read reads[] = {
+        {"status",
+         [&](std::int32_t* error) {
+             std::int32_t status = 0;
+             return DllGetPrinterStatus(&target, &status, error);
+         }},
+        {"settings",
+         [&](std::int32_t* error) {
+             Records records{};
+             return DllGetPrinterParam(&target, records.param, records.adjust, records.address, error);
+         }},
+    };
+    for (const auto& read : reads) {
+        const auto [result, systemError] = readWithRepliesOnAFullDisk(m_root, read.call);
+        if (result == 1)
+            GTEST_SKIP() << "no mount namespace of its own for the test's child process: "
+                         << std::strerror(systemError);
+        EXPECT_EQ(result, TG_ERR_SPOOLER) << read.what;
+        EXPECT_EQ(systemError, ENOSPC) << read.what;
+        EXPECT_TRUE(queuedJobs().empty()) << read.what;  // the failed job does not stay
+    }
 }
 
 TEST_F(SpoolChannelTest, UnknownPrinterGivesTheSpoolerErrorNumber) {

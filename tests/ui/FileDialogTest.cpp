@@ -4,9 +4,12 @@
 #include "ui/FileDialog.h"
 #include "ui/UiScript.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -144,6 +147,69 @@ TEST(RealFileDialog, SaveDialogOffersTheFiltersInTheFolderAndAddsTheExtension) {
     EXPECT_EQ(dialog.GetPathName(),
               QDir(folder.path()).filePath(QStringLiteral("settings.dat")).toStdString());
     EXPECT_EQ(QDir(QDir::currentPath()), QDir(folder.path()));
+}
+
+// The default extension goes only to a new name without a dot; an existing
+// file is the file chosen, in the real dialog as in the seam, and a save asks
+// before replacing the file that will really be written.
+TEST(RealFileDialog, ExistingFileIsTakenAsNamedAndTheSaveQuestionNamesTheRealTarget) {
+    const CurrentDirectoryKeeper keeper;
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const char* existing : {"noext", "both", "both.dat", "only.dat"}) {
+        QFile file(QDir(folder.path()).filePath(QString::fromLatin1(existing)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    struct Case {
+        bool open;
+        const char* typed;
+        const char* chosen;    // the path the dialog gives, in the folder
+        const char* question;  // the file the replace question names, or none
+    };
+    const Case cases[] = {
+        {true, "noext", "noext", nullptr},          {true, "both", "both", nullptr},
+        {true, "only", "only.dat", nullptr},        {false, "noext", "noext", "noext"},
+        {false, "only", "only.dat", "only.dat"},    {false, "fresh", "fresh.dat", nullptr},
+        {false, "fresh.txt", "fresh.txt", nullptr},
+    };
+    const std::string folderPath = folder.path().toStdString();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.open ? "open " : "save ") + c.typed);
+        EXPECT_EQ(ui::pathChosenFor(folderPath + "/" + c.typed, "dat"), folderPath + "/" + c.chosen);
+
+        ui::FileDialog dialog(c.open, "dat", "*.dat", ui::OFN_HIDEREADONLY | ui::OFN_OVERWRITEPROMPT,
+                              "TG設定ファイル (*.dat)|*.dat|すべてのﾌｧｲﾙ (*.*)|*.*||");
+        dialog.setInitialDirectory(folderPath);
+        QStringList questions;
+        std::unique_ptr<QTimer> answerer;
+        const auto driver = onNextModal([&](QWidget& modal) {
+            auto* files = qobject_cast<QFileDialog*>(&modal);
+            ASSERT_NE(files, nullptr);
+            // A replace question comes up inside accept; it is answered Yes.
+            answerer = onNextModal([&](QWidget& question) {
+                if (auto* box = qobject_cast<QMessageBox*>(&question)) {
+                    questions << box->text();
+                    box->button(QMessageBox::Yes)->click();
+                }
+            });
+            files->selectFile(QString::fromLatin1(c.typed));
+            static_cast<QDialog*>(files)->accept();
+            if (files->isVisible()) {
+                ADD_FAILURE() << "the dialog refused the choice";
+                files->reject();
+            }
+        });
+        ASSERT_EQ(dialog.DoModal(), ui::IDOK);
+        EXPECT_EQ(dialog.GetPathName(), folderPath + "/" + c.chosen);
+        if (c.question == nullptr) {
+            EXPECT_TRUE(questions.isEmpty()) << questions.join(u'|').toStdString();
+        } else {
+            ASSERT_EQ(questions.size(), 1);
+            EXPECT_TRUE(questions[0].startsWith(QString::fromLatin1(c.question) + u' '))
+                << questions[0].toStdString();
+        }
+        answerer.reset();
+    }
 }
 
 }  // namespace

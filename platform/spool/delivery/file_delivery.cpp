@@ -15,8 +15,8 @@ namespace spool {
 DeliveryOutcome deliverToFile(const PortTarget& target, const std::vector<std::uint8_t>& document,
                               const DeliveryPlan& plan) {
     DeliveryOutcome outcome;
-    FileDescriptor file(
-        ::open(target.path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644));
+    FileDescriptor file(::open(target.path.c_str(),
+                               O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
     if (!file.valid()) {
         outcome.error = errno;
         return outcome;

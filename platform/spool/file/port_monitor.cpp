@@ -30,6 +30,11 @@ void PortMonitor::cancel() {
     m_cancelled = true;
 }
 
+int PortMonitor::replyStoreError() {
+    std::lock_guard lock(m_mutex);
+    return m_replyStoreError;
+}
+
 DeliveryOutcome PortMonitor::deliver() const {
     PortDefinition port;
     if (int result = m_store.findPort(m_printer.portName, port))
@@ -54,8 +59,9 @@ void PortMonitor::finish(const DeliveryOutcome& outcome) {
         return;
     const bool reading = isReadingDocument(m_documentName);
     if (error == 0 && reading && !reply.empty()) {
-        error = m_store.writeDataValue(
-            DataValueRecord{m_printer.name, replyValueName(m_printer.name), replyValue(reply)});
+        error = m_store.writeReply(
+            m_jobId, DataValueRecord{m_printer.name, replyValueName(m_printer.name), replyValue(reply)});
+        m_replyStoreError = error;
     }
     const std::string jobText = std::to_string(m_jobId) + " " + m_documentName;
     JobRecord job{m_printer.name, m_documentName, ""};

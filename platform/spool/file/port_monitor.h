@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 // The port monitor of one ended document: it delivers the document to the
 // port's target and, for a reading document, publishes the printer's reply
-// as the value "GetDevRes," + printer name + ",". The job then leaves the
+// as the value "GetDevRes," + printer name + "," of its job (only the
+// job's sender reads it, see printer.h). The job then leaves the
 // queue; a reading document without a reply stays queued ("waiting for
 // reply") until its job is cancelled, a failed delivery stays as
 // "failed: <reason>".
@@ -38,6 +39,8 @@ public:
     void cancel();
 
     std::uint32_t jobId() const { return m_jobId; }
+    // The error of storing the printer's reply; 0 while there is none.
+    int replyStoreError();
 
 private:
     DeliveryOutcome deliver() const;
@@ -51,6 +54,7 @@ private:
     const Deadline m_ended;
     std::mutex m_mutex;
     bool m_cancelled = false;
+    int m_replyStoreError = 0;
 };
 
 }  // namespace spool

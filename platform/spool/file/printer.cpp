@@ -5,9 +5,44 @@
 #include "reading_document.h"
 
 #include <cerrno>
+#include <map>
+#include <mutex>
 #include <system_error>
+#include <utility>
 
 namespace spool {
+namespace {
+
+// Replies nobody took by then belong to processes that have ended.
+constexpr std::chrono::minutes kReplyLifetime{5};
+// Every this many jobs a reading document clears such replies away.
+constexpr std::uint32_t kPruneEvery = 64;
+
+// This process's last reading job on each printer (by root and name).
+class ProcessReadingJobs {
+public:
+    std::uint32_t exchange(const std::string& key, std::uint32_t jobId) {
+        std::lock_guard lock(m_mutex);
+        std::uint32_t& job = m_jobs[key];
+        return std::exchange(job, jobId);
+    }
+    std::uint32_t find(const std::string& key) {
+        std::lock_guard lock(m_mutex);
+        const auto found = m_jobs.find(key);
+        return found == m_jobs.end() ? 0 : found->second;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::map<std::string, std::uint32_t> m_jobs;
+};
+
+ProcessReadingJobs& processReadingJobs() {
+    static ProcessReadingJobs jobs;
+    return jobs;
+}
+
+}  // namespace
 
 FilePrinter::FilePrinter(SpoolStore store, PrinterDefinition definition, std::uint32_t access)
     : m_store(std::move(store)), m_definition(std::move(definition)), m_access(access) {}
@@ -31,8 +66,40 @@ int FilePrinter::currentInfo(PrinterInfo2& info) const {
 }
 
 int FilePrinter::readData(std::string_view valueName, std::vector<std::uint8_t>& value) const {
-    const int result = m_store.readDataValue(name(), valueName, value);
+    int result = 0;
+    if (valueName == replyValueName(name())) {
+        const std::uint32_t jobId = m_readingJob ? m_readingJob : processReadingJobs().find(readingJobsKey());
+        if (jobId == 0)
+            return ENOENT;
+        if (m_monitor && m_monitor->jobId() == jobId) {
+            if (int error = m_monitor->replyStoreError())
+                return error;
+        }
+        result = m_store.readReply(jobId, name(), valueName, value);
+    } else {
+        result = m_store.readDataValue(name(), valueName, value);
+    }
     return result == EBADMSG ? ENOENT : result;  // a damaged value is no value
+}
+
+std::string FilePrinter::readingJobsKey() const {
+    std::string key = m_store.root().directory().string();
+    key += '\0';
+    key += name();
+    return key;
+}
+
+int FilePrinter::startReadingJob(std::uint32_t jobId) {
+    // A reply left under this number (a counter that started again) is not this job's.
+    if (int result = m_store.removeReply(jobId))
+        return result;
+    m_readingJob = jobId;
+    const std::uint32_t previous = processReadingJobs().exchange(readingJobsKey(), jobId);
+    if (previous != 0 && previous != jobId)
+        m_store.removeReply(previous);
+    if (jobId % kPruneEvery == 0)
+        m_store.pruneReplies(kReplyLifetime);
+    return 0;
 }
 
 int FilePrinter::startDocument(const std::string& documentName, std::uint32_t& jobId) {
@@ -44,12 +111,14 @@ int FilePrinter::startDocument(const std::string& documentName, std::uint32_t& j
     PrinterDefinition installed;
     if (int result = currentDefinition(installed))
         return result;
-    if (isReadingDocument(documentName)) {
-        if (int result = m_store.removeDataValue(name(), replyValueName(name())))
-            return result;
-    }
     if (int result = m_store.addJob(JobRecord{name(), documentName, "spooling"}, jobId))
         return result;
+    if (isReadingDocument(documentName)) {
+        if (int result = startReadingJob(jobId)) {
+            m_store.removeJob(jobId);
+            return result;
+        }
+    }
     m_document = OpenDocument{jobId, documentName, {}};
     return 0;
 }
@@ -83,6 +152,7 @@ int FilePrinter::cancelJob(std::uint32_t jobId) {
         return ENOENT;
     if (m_document && m_document->jobId == jobId)
         m_document.reset();
+    m_store.removeReply(jobId);
     return m_store.removeJob(jobId);
 }
 

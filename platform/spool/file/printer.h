@@ -2,6 +2,12 @@
 // An open printer of the file-backed spooler. It holds the document being
 // written and the port monitor of the last ended document, which it waits
 // for before a new document starts and when it is closed.
+//
+// The reply value "GetDevRes," + printer name + "," that a handle reads is
+// the reply to the last reading document this process started on the
+// printer (through this handle, else through any other), so a process never
+// reads the reply to another process's job. Starting a reading document
+// removes the process's previous reply on that printer.
 #pragma once
 
 #include "open_document.h"
@@ -37,6 +43,8 @@ public:
 
 private:
     int currentDefinition(PrinterDefinition& definition) const;
+    int startReadingJob(std::uint32_t jobId);
+    std::string readingJobsKey() const;
     void waitForMonitor();
 
     const SpoolStore m_store;
@@ -44,6 +52,7 @@ private:
     const std::uint32_t m_access;
     std::optional<OpenDocument> m_document;
     std::shared_ptr<PortMonitor> m_monitor;
+    std::uint32_t m_readingJob = 0;  // this handle's last reading document
     std::thread m_monitorThread;
 };
 

@@ -12,7 +12,9 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <random>
 
 namespace spool {
@@ -20,8 +22,11 @@ namespace {
 
 constexpr const char* kTemporaryPrefix = ".tmp-";
 constexpr const char* kJobCounterFile = "job-counter";
-// The counter holds one decimal job number.
+// The counter holds one decimal job number. It is written with leading
+// zeros to a fixed width, so that a new number overwrites the old one in
+// place and the file never needs truncating.
 constexpr std::uint64_t kMaxCounterSize = 64;
+constexpr int kCounterWidth = 10;  // the digits of the largest job number
 
 std::filesystem::path homeDirectory() {
     if (const char* home = std::getenv("HOME"); home && *home)
@@ -41,6 +46,8 @@ const char* folderName(EntryFolder folder) {
             return "jobs";
         case EntryFolder::Data:
             return "data";
+        case EntryFolder::Replies:
+            return "replies";
     }
     return "";
 }
@@ -126,7 +133,8 @@ int SpoolRoot::writeTemporary(EntryFolder folder, std::string_view bytes,
     static std::atomic<unsigned> sequence{0};
     temporary = folderPath(folder) / (kTemporaryPrefix + std::to_string(::getpid()) + "-" +
                                       std::to_string(tag) + "-" + std::to_string(sequence.fetch_add(1)));
-    FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    FileDescriptor file(
+        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (!file.valid())
         return errno;
     int result = writeWhole(file.get(), bytes);
@@ -180,6 +188,20 @@ int SpoolRoot::listEntries(EntryFolder folder, std::vector<std::string>& keys) c
     return 0;
 }
 
+void SpoolRoot::removeEntriesOlderThan(EntryFolder folder, std::chrono::seconds age) const {
+    std::vector<std::string> keys;
+    if (listEntries(folder, keys) != 0)
+        return;
+    const auto path = folderPath(folder);
+    const time_t oldest = ::time(nullptr) - static_cast<time_t>(age.count());
+    for (const auto& key : keys) {
+        struct stat status {};
+        const auto entry = path / key;
+        if (::lstat(entry.c_str(), &status) == 0 && status.st_mtime < oldest)
+            ::unlink(entry.c_str());
+    }
+}
+
 int SpoolRoot::nextJobNumber(std::uint32_t& number) const {
     if (int result = ensureFolder(EntryFolder::Jobs))
         return result;
@@ -197,10 +219,14 @@ int SpoolRoot::nextJobNumber(std::uint32_t& number) const {
     std::uint32_t last = 0;
     std::from_chars(text.data(), text.data() + text.size(), last);
     number = last == UINT32_MAX ? 1 : last + 1;
-    const std::string next = std::to_string(number);
-    if (::ftruncate(counter.get(), 0) != 0 || ::lseek(counter.get(), 0, SEEK_SET) != 0)
+    char next[kCounterWidth + 1];
+    std::snprintf(next, sizeof next, "%0*u", kCounterWidth, static_cast<unsigned>(number));
+    // A counter written by an earlier version is shorter than the fixed
+    // width, so the new digits cover it whole.
+    const ssize_t written = ::pwrite(counter.get(), next, kCounterWidth, 0);
+    if (written < 0)
         return errno;
-    return writeWhole(counter.get(), next);  // the lock goes with the descriptor
+    return written == kCounterWidth ? 0 : EIO;  // the lock goes with the descriptor
 }
 
 }  // namespace spool

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
-// The spool root directory and its four folders of entries. Entry keys are
+// The spool root directory and its five folders of entries. Entry keys are
 // made by the store (hex digests and job numbers), never taken from a name,
 // so every access stays inside the root. Every write lands whole or not at
 // all: the bytes go to a temporary file that is then renamed (or linked, when
@@ -8,6 +8,7 @@
 // bytes (see regular_file.h). Calls return 0 or an errno value.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -24,7 +25,8 @@ enum class EntryFolder {
     Ports,
     Printers,
     Jobs,
-    Data
+    Data,
+    Replies
 };
 
 class SpoolRoot {
@@ -33,6 +35,8 @@ public:
 
     // TGSPOOL_ROOT, else $XDG_STATE_HOME/tgspool, else ~/.local/state/tgspool.
     static SpoolRoot fromEnvironment();
+
+    const std::filesystem::path& directory() const { return m_directory; }
 
     // Fails with kNotRegularFile or EFBIG for an entry that is refused unread.
     int readEntry(EntryFolder folder, std::string_view key, std::string& bytes) const;
@@ -43,6 +47,8 @@ public:
     int removeEntry(EntryFolder folder, std::string_view key) const;
     // Keys of the folder's entries (a missing folder has none).
     int listEntries(EntryFolder folder, std::vector<std::string>& keys) const;
+    // Removes the folder's entries last written more than `age` ago.
+    void removeEntriesOlderThan(EntryFolder folder, std::chrono::seconds age) const;
 
     // The entry's file name below the root, such as "printers/<key>", for messages.
     static std::string entryName(EntryFolder folder, std::string_view key);

@@ -142,6 +142,11 @@ int SpoolStore::removePrinter(std::string_view name) const {
                                        if (value.printerName == name)
                                            m_root.removeEntry(EntryFolder::Data, key);
                                    });
+    forEachRecord<DataValueRecord>(EntryFolder::Replies, decodeDataValue, nullptr,
+                                   [&](const std::string& key, const DataValueRecord& reply) {
+                                       if (reply.printerName == name)
+                                           m_root.removeEntry(EntryFolder::Replies, key);
+                                   });
     return 0;
 }
 
@@ -212,6 +217,30 @@ int SpoolStore::writeDataValue(const DataValueRecord& value) const {
 int SpoolStore::removeDataValue(std::string_view printerName, std::string_view valueName) const {
     const int result = m_root.removeEntry(EntryFolder::Data, dataValueKey(printerName, valueName));
     return result == ENOENT ? 0 : result;
+}
+
+int SpoolStore::readReply(std::uint32_t jobId, std::string_view printerName, std::string_view valueName,
+                          std::vector<std::uint8_t>& bytes) const {
+    DataValueRecord reply;
+    if (int result = readRecord(EntryFolder::Replies, jobKey(jobId), decodeDataValue, reply))
+        return result;
+    if (reply.printerName != printerName || reply.valueName != valueName)
+        return ENOENT;
+    bytes = std::move(reply.bytes);
+    return 0;
+}
+
+int SpoolStore::writeReply(std::uint32_t jobId, const DataValueRecord& reply) const {
+    return m_root.writeEntry(EntryFolder::Replies, jobKey(jobId), encodeDataValue(reply).encode());
+}
+
+int SpoolStore::removeReply(std::uint32_t jobId) const {
+    const int result = m_root.removeEntry(EntryFolder::Replies, jobKey(jobId));
+    return result == ENOENT ? 0 : result;
+}
+
+void SpoolStore::pruneReplies(std::chrono::seconds age) const {
+    m_root.removeEntriesOlderThan(EntryFolder::Replies, age);
 }
 
 }  // namespace spool

@@ -9,6 +9,7 @@
 #include "spool_root.h"
 #include "stored_records.h"
 
+#include <chrono>
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -19,6 +20,8 @@ namespace spool {
 class SpoolStore {
 public:
     explicit SpoolStore(SpoolRoot root);
+
+    const SpoolRoot& root() const { return m_root; }
 
     int findPort(std::string_view name, PortDefinition& port) const;
     int addPort(const PortDefinition& port) const;
@@ -44,6 +47,16 @@ public:
                       std::vector<std::uint8_t>& bytes) const;
     int writeDataValue(const DataValueRecord& value) const;
     int removeDataValue(std::string_view printerName, std::string_view valueName) const;
+
+    // The reply to one reading job, kept under the job's number: only the
+    // process that sent the job knows the number and reads it.
+    int readReply(std::uint32_t jobId, std::string_view printerName, std::string_view valueName,
+                  std::vector<std::uint8_t>& bytes) const;
+    int writeReply(std::uint32_t jobId, const DataValueRecord& reply) const;
+    // 0 also when there is none.
+    int removeReply(std::uint32_t jobId) const;
+    // Removes the replies that nobody took within `age` (their senders ended first).
+    void pruneReplies(std::chrono::seconds age) const;
 
 private:
     template <typename Decoded, typename Decoder>

@@ -42,7 +42,8 @@ void traceCall(std::string_view call, std::string_view printerName, std::string_
     line += std::to_string(result);
     line += '\n';
     // Without blocking: a named pipe that nobody reads must not hold the call.
-    FileDescriptor file(::open(path, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644));
+    FileDescriptor file(
+        ::open(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644));
     if (file.valid() && ::write(file.get(), line.data(), line.size()) < 0)
         return;  // tracing never fails a call
 }

@@ -122,6 +122,25 @@ void DialogWindow::reject() {
     m_dialog.dispatchNotification(IDCANCEL, Notification::Clicked);
 }
 
+void DialogWindow::setVisible(bool visible) {
+    std::vector<QPushButton*> held;
+    if (visible && !m_child) {
+        for (QWidget* control : m_controls) {
+            auto* button = qobject_cast<QPushButton*>(control);
+            if (button != nullptr && button->autoDefault() && !button->isDefault()) {
+                button->setAutoDefault(false);
+                held.push_back(button);
+            }
+        }
+    }
+    QDialog::setVisible(visible);
+    // A push button that gets the focus still becomes the default one while
+    // it has it.
+    for (QPushButton* button : held) {
+        button->setAutoDefault(true);
+    }
+}
+
 void DialogWindow::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     // Alt+F4 is the close box's key. A window manager usually takes it first;

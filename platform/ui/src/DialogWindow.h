@@ -35,6 +35,10 @@ public:
 
     // Escape, the close box: the IDCANCEL command.
     void reject() override;
+    // Shows the window with no default push button but the template's: the
+    // toolkit would otherwise make the first push button the default one
+    // when a dialog without one appears, and Enter would click it.
+    void setVisible(bool visible) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "ui/FileDialog.h"
 
+#include "LocalisedFileList.h"
 #include "ui/DialogResult.h"
 #include "ui/UiScript.h"
 
@@ -69,7 +70,39 @@ void showDescriptionsAsGiven(QFileDialog& dialog, const std::string& filter) {
     }
 }
 
+// The toolkit's file dialog, taking the path a choice stands for (see
+// pathChosenFor) before its own checks: an open dialog then looks for that
+// file, and a save dialog asks before replacing that file, not another.
+class ExtendingFileDialog : public QFileDialog {
+public:
+    ExtendingFileDialog(QWidget* owner, std::string defaultExtension)
+        : QFileDialog(owner), m_defaultExtension(std::move(defaultExtension)) {}
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        if (files.size() == 1) {
+            const QString target =
+                toQString(pathChosenFor(files.constFirst().toStdString(), m_defaultExtension));
+            if (target != files.constFirst()) {
+                selectFile(target);
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    std::string m_defaultExtension;
+};
+
 }  // namespace
+
+std::string pathChosenFor(const std::string& path, const std::string& defaultExtension) {
+    const QFileInfo chosen(toQString(path));
+    if (defaultExtension.empty() || chosen.fileName().contains('.') || chosen.exists()) {
+        return path;
+    }
+    return path + "." + defaultExtension;
+}
 
 std::vector<std::string> nameFiltersOf(const std::string& filter) {
     const std::vector<std::string> parts = splitAt(filter, '|');
@@ -97,11 +130,7 @@ FileDialog::FileDialog(bool openFileDialog, std::string defaultExtension, std::s
       m_filter(std::move(filter)) {}
 
 void FileDialog::choosePath(const std::string& path) {
-    m_pathName = path;
-    const QFileInfo chosen(toQString(path));
-    if (!m_defaultExtension.empty() && !chosen.fileName().contains('.')) {
-        m_pathName += "." + m_defaultExtension;
-    }
+    m_pathName = pathChosenFor(path, m_defaultExtension);
 }
 
 int FileDialog::DoModal(QWidget* owner) {
@@ -112,8 +141,9 @@ int FileDialog::DoModal(QWidget* owner) {
         }
         return result;
     }
-    QFileDialog dialog(owner);
+    ExtendingFileDialog dialog(owner, m_defaultExtension);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new LocalisedFileList(&dialog));
     dialog.setAcceptMode(m_open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(m_open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, (m_flags & OFN_OVERWRITEPROMPT) == 0);
@@ -123,7 +153,6 @@ int FileDialog::DoModal(QWidget* owner) {
     }
     dialog.setNameFilters(filters);
     showDescriptionsAsGiven(dialog, m_filter);
-    dialog.setDefaultSuffix(toQString(m_defaultExtension));
     if (!m_initialDirectory.empty()) {
         dialog.setDirectory(toQString(m_initialDirectory));
     }

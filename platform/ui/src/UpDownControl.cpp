@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <string>
 
 namespace ui {
 namespace {
@@ -75,7 +76,8 @@ void UpDownControl::step(int towardsUpper) {
     int current = m_position;
     if (m_writesBuddy && m_buddy != nullptr) {
         // A number typed into the buddy is where the step starts from.
-        if (const auto typed = parseInteger(m_buddy->text().toStdString());
+        const std::string text = m_buddy->text().toStdString();
+        if (const auto typed = m_buddyReader ? m_buddyReader(text) : parseInteger(text);
             typed && *typed >= low && *typed <= high) {
             current = *typed;
         }

@@ -38,8 +38,7 @@ public:
     // process's current directory, so that files named without a folder are
     // found there from then on.
     int DoModal(QWidget* owner = nullptr);
-    // The chosen path (UTF-8); when it has no extension and the dialog has a
-    // default extension, "." and that extension are appended.
+    // The chosen path (UTF-8), as pathChosenFor makes it.
     std::string GetPathName() const { return m_pathName; }
 
     bool isOpenDialog() const { return m_open; }
@@ -49,8 +48,7 @@ public:
     const std::string& filter() const { return m_filter; }
     const std::string& initialDirectory() const { return m_initialDirectory; }
 
-    // Used by the seam: records the path chosen, with the default extension
-    // added as above.
+    // Used by the seam: records the path chosen, as pathChosenFor makes it.
     void choosePath(const std::string& path);
 
 private:
@@ -62,6 +60,11 @@ private:
     std::string m_initialDirectory;
     std::string m_pathName;
 };
+
+// The file a choice in the dialog stands for: an existing file as named; a
+// new name without a dot with "." and the default extension appended (when
+// there is one). A save dialog asks before replacing this file.
+std::string pathChosenFor(const std::string& path, const std::string& defaultExtension);
 
 // The '|'-separated filter as name filters "description (patterns)" for the
 // toolkit's file dialog. A pattern list in parentheses that ends the

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: Apache-2.0
 #pragma once
 // The help window: an HTML help file shown in a window of the program (a text
-// browser: it works offline, on every desktop and under tests), with no owner
-// window. Showing another topic reuses the open help window.
+// browser: it works offline, on every desktop and under tests). It belongs
+// to the modal window open when it is shown (the main window, which runs
+// modally), so that it takes input while that window runs, and it closes with
+// that window. Showing another topic reuses the open help window.
 
 #include <string>
 

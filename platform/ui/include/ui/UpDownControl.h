@@ -5,12 +5,17 @@
 // wrap); after every step it writes the position into the buddy as a decimal
 // integer (when told to) and emits positionChanged, also when the end of the
 // range held it. A step starts from the buddy's text when that is an integer
-// within the range, else from the last position. With arrow keys on, Up and
+// (or what the buddy reader makes of it) within the range, else from the last
+// position. With arrow keys on, Up and
 // Down step it while the buddy has the focus.
 
 #include <QLineEdit>
 #include <QPointer>
 #include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <string_view>
 
 class QToolButton;
 
@@ -28,6 +33,11 @@ public:
     QLineEdit* GetBuddy() const { return m_buddy; }
     void setWritesBuddyInteger(bool writes) { m_writesBuddy = writes; }
     void setArrowKeys(bool enabled) { m_arrowKeys = enabled; }
+    // How the buddy's text (UTF-8) gives the position a step starts from, for
+    // a buddy that shows the position in other terms; nothing when the text
+    // stands for no position. By default the text read as an integer.
+    using BuddyReader = std::function<std::optional<int>(std::string_view text)>;
+    void setBuddyReader(BuddyReader reader) { m_buddyReader = std::move(reader); }
 
     // lower may exceed upper; the up arrow always moves towards upper.
     void SetRange32(int lower, int upper);
@@ -57,6 +67,7 @@ private:
     QToolButton* m_up = nullptr;
     QToolButton* m_down = nullptr;
     QPointer<QLineEdit> m_buddy;
+    BuddyReader m_buddyReader;
     int m_lower = 0;
     int m_upper = 100;
     int m_position = 0;
