@@ -76,7 +76,9 @@ PrivateDisplay::PrivateDisplay() {
         return;
     }
     m_pid = child;
-    setenv("DISPLAY", (":" + std::to_string(number)).c_str(), 1);
+    std::string display(1, ':');
+    display += std::to_string(number);
+    setenv("DISPLAY", display.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
 }
 

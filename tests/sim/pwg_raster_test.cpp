@@ -79,7 +79,8 @@ public:
     std::string line(const uint8_t* pixels) override {
         calls += "line";
         for (size_t i = 0; i < m_width; ++i) {
-            calls += " " + std::to_string(pixels[i]);
+            calls += ' ';
+            calls += std::to_string(pixels[i]);
         }
         calls += ";";
         return {};
