@@ -10,6 +10,7 @@
 //
 //   tgpanel-bench-listing [ROUNDS] [--cups]     (default 9 rounds)
 #include "PrinterListing.h"
+#include "bench_timing.h"
 #include "private_cupsd.h"
 #include "spool/admin.h"
 #include "temporary_directory.h"
@@ -29,16 +30,12 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using tgbench::Clock;
+using tgbench::median;
 
 constexpr std::array<int, 3> kSizes{10, 100, 1000};
 constexpr const char* kDriver = "KVT Tagstamper T4103";
 constexpr double kLinearGoal = 15.0;
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 std::string printerName(int index) {
     char name[32];

@@ -7,6 +7,7 @@
 //   tglink-bench-network [ROUNDS]     (default 300 rounds per call)
 #include "allocation_counter.h"
 #include "baseline_exchange.h"
+#include "bench_timing.h"
 #include "commands.h"
 #include "sim_process.h"
 #include "tglink.h"
@@ -25,7 +26,8 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using tgbench::Clock;
+using tgbench::median;
 
 constexpr std::uint8_t kLoopback[4] = {127, 0, 0, 1};
 
@@ -44,11 +46,6 @@ std::unique_ptr<tgtest::SimProcess> quietSimulator() {
 
 double microseconds(Clock::duration d) {
     return std::chrono::duration<double, std::micro>(d).count();
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 struct Comparison {

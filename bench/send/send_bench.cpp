@@ -12,6 +12,7 @@
 #include "MainWindowResource.h"
 #include "PanelMessages.h"
 #include "TransferMessages.h"
+#include "bench_timing.h"
 #include "library_loader.h"
 #include "resource.h"
 #include "send_from_c.h"
@@ -40,20 +41,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using tgbench::Clock;
+using tgbench::median;
+using tgbench::millisecondsOf;
 constexpr double kGoal = 1.1;
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-template <typename Work>
-double millisecondsOf(Work work) {
-    const auto start = Clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 // Starts the simulator with its log going nowhere, so that the figures are
 // readable; the simulator inherits standard error at its start.

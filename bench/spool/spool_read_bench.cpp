@@ -6,6 +6,7 @@
 // backend (where cupsd can run). Prints the medians, their difference and
 // their ratio. Then, through CUPS, 8 programs on two printers make 500
 // reads each at once, and the reads lost or mixed up are counted.
+#include "bench_timing.h"
 #include "private_cupsd.h"
 #include "sim_process.h"
 #include "spool/admin.h"
@@ -25,20 +26,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using tgbench::Clock;
+using tgbench::median;
+using tgbench::millisecondsOf;
 constexpr int kRounds = 30;
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-template <typename Work>
-double millisecondsOf(Work work) {
-    const auto start = Clock::now();
-    work();
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 // Reads the printer `name` kRounds times, each beside a bare 100 ms sleep,
 // and prints the medians. Returns false when a read failed.

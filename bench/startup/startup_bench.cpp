@@ -7,6 +7,7 @@
 // the ratio is made. Then the panel with 1000 printers installed, until its
 // printer selection dialog is shown (with more than one printer start-up
 // waits there for the user), beside the panel with its one printer.
+#include "bench_timing.h"
 #include "sim_process.h"
 #include "spool/admin.h"
 
@@ -28,7 +29,8 @@ extern char** environ;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using tgbench::Clock;
+using tgbench::median;
 constexpr int kRounds = 25;
 // The spooler reads the start-up makes, and the pause each one takes.
 constexpr int kStartUpSpoolerReads = 1;
@@ -36,11 +38,6 @@ constexpr double kSpoolerPauseMs = 100.0;
 constexpr int kShowWaitMs = 20000;
 constexpr int kManyPrinters = 1000;
 constexpr int kManyPrinterRounds = 9;
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // Starts program and waits (bounded) for its "shown" line; the time from the
 // start to that line in milliseconds, or a negative value on failure.

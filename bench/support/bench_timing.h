@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: Apache-2.0
+// Timing pieces every benchmark shares: the clock, the median of rounds and
+// the time one piece of work takes.
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace tgbench {
+
+using Clock = std::chrono::steady_clock;
+
+inline double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+template <typename Work>
+double millisecondsOf(Work work) {
+    const auto start = Clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+}  // namespace tgbench
