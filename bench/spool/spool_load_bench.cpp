@@ -43,10 +43,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    const tgtest::ReadLoadResult result = tgtest::runSpoolReadLoad(name, answers, processes, reads);
-    int failures = result.unexpectedFailures;
-    for (const auto& [code, count] : result.failures)
-        failures += count;
+    const tgtest::ReadLoadResult result = tgtest::runSpoolReadLoad({{name, answers}}, processes, reads);
+    const int failures = result.failedReads();
     std::printf("%d processes x %d mixed reads on one printer: %d reads\n", processes, reads, result.reads);
     std::printf("wrong answers: %d\n", result.wrongAnswers);
     std::printf("failures: %d", failures);

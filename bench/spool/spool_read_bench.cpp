@@ -10,7 +10,7 @@
 #include "private_cupsd.h"
 #include "sim_process.h"
 #include "spool/admin.h"
-#include "spooler_load.h"
+#include "spool_read_load.h"
 #include "temporary_directory.h"
 #include "temporary_spool_root.h"
 #include "tglink.h"
@@ -100,16 +100,23 @@ int main() {
         std::fprintf(stderr, "cannot set up the second printer: %s\n", error.c_str());
         return 1;
     }
+    std::vector<tgtest::LoadPrinter> printers{{name, {}}, {"T410 other", {}}};
+    for (auto& printer : printers) {
+        if (!tgtest::readPrinterAnswers(printer.name, printer.answers)) {
+            std::fprintf(stderr, "%s does not answer\n", printer.name.c_str());
+            return 1;
+        }
+    }
     constexpr int kProcesses = 8;
     constexpr int kReadsEach = 500;
     const auto start = Clock::now();
-    const tgtest::LoadOutcome load =
-        tgtest::runSpoolerLoad({{name, 21}, {"T410 other", 42}}, kProcesses, kReadsEach);
+    const tgtest::ReadLoadResult load = tgtest::runSpoolReadLoad(printers, kProcesses, kReadsEach);
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     std::printf(
         "CUPS load: %d programs x %d reads on 2 printers in %.1f s: %d reads, %d lost, %d mixed, %d "
         "programs failed (target: 0 lost, 0 mixed)\n",
-        kProcesses, kReadsEach, seconds, load.reads, load.lost, load.mixed, load.failedProcesses);
-    ok = ok && load.lost == 0 && load.mixed == 0 && load.failedProcesses == 0;
+        kProcesses, kReadsEach, seconds, load.reads, load.failedReads(), load.wrongAnswers,
+        load.processesLost);
+    ok = ok && load.failedReads() == 0 && load.wrongAnswers == 0 && load.processesLost == 0;
     return ok ? 0 : 1;
 }
