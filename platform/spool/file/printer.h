@@ -7,7 +7,8 @@
 // the reply to the last reading document this process started on the
 // printer (through this handle, else through any other), so a process never
 // reads the reply to another process's job. Starting a reading document
-// removes the process's previous reply on that printer.
+// retires the process's previous reply on that printer (its file is removed
+// once the new document is delivered).
 #pragma once
 
 #include "open_document.h"
@@ -21,7 +22,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace spool {
@@ -52,8 +52,8 @@ private:
     const std::uint32_t m_access;
     std::optional<OpenDocument> m_document;
     std::shared_ptr<PortMonitor> m_monitor;
-    std::uint32_t m_readingJob = 0;  // this handle's last reading document
-    std::thread m_monitorThread;
+    std::uint32_t m_readingJob = 0;     // this handle's last reading document
+    std::uint32_t m_replacedReply = 0;  // the reply the open reading document replaces
 };
 
 }  // namespace spool

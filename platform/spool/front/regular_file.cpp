@@ -39,6 +39,10 @@ int readOpenedFile(int fd, std::uint64_t maxSize, std::string& bytes) {
         if (bytes.size() + static_cast<std::size_t>(count) > maxSize)
             return EFBIG;
         bytes.append(buffer, static_cast<std::size_t>(count));
+        // A regular file gives less than asked only at its end: no read
+        // is needed to see the end of a small entry.
+        if (static_cast<std::size_t>(count) < sizeof buffer)
+            return 0;
     }
 }
 
