@@ -4,13 +4,15 @@
 // 100 ms sleep (the pause every spooler read makes), in one run; first on
 // the file-backed spooler, then through a private cupsd and the tg410
 // backend (where cupsd can run). Prints the medians, their difference and
-// their ratio. Then, through CUPS, 8 programs on two printers make 500
+// their ratio, and for the file-backed spooler the time of each spooler
+// call of a read. Then, through CUPS, 8 programs on two printers make 500
 // reads each at once, and the reads lost or mixed up are counted.
 #include "bench_timing.h"
 #include "private_cupsd.h"
 #include "sim_process.h"
 #include "spool/admin.h"
 #include "spool_read_load.h"
+#include "spooler_call_times.h"
 #include "temporary_directory.h"
 #include "temporary_spool_root.h"
 #include "tglink.h"
@@ -78,6 +80,7 @@ int main() {
             return 1;
         }
         ok = measureReads("file-backed", name);
+        ok = tgbench::printSpoolerCallTimes("file-backed", name, kRounds) && ok;
     }
 
     tgtest::PrivateCupsd cupsd;

@@ -83,8 +83,8 @@ private:
     }
 
     std::mutex m_mutex;
-    std::list<Worker> m_workers;   // every thread's slot (a forked child keeps its parent's, unused)
-    std::vector<Worker*> m_idle;   // threads waiting for work, the latest last
+    std::list<Worker> m_workers;  // every thread's slot (a forked child keeps its parent's, unused)
+    std::vector<Worker*> m_idle;  // threads waiting for work, the latest last
 };
 
 }  // namespace

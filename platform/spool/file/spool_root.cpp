@@ -52,6 +52,17 @@ const char* folderName(EntryFolder folder) {
     return "";
 }
 
+EntryVersion versionOf(const struct stat& status) {
+    constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
+    return EntryVersion{
+        static_cast<std::uint64_t>(status.st_dev),
+        static_cast<std::uint64_t>(status.st_ino),
+        static_cast<std::int64_t>(status.st_size),
+        static_cast<std::int64_t>(status.st_mtim.tv_sec) * kNanosecondsPerSecond + status.st_mtim.tv_nsec,
+        static_cast<std::int64_t>(status.st_ctim.tv_sec) * kNanosecondsPerSecond + status.st_ctim.tv_nsec,
+    };
+}
+
 int makeDirectory(const std::filesystem::path& path) {
     if (::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST)
         return 0;
@@ -111,13 +122,29 @@ int SpoolRoot::ensureFolder(EntryFolder folder) const {
     return makeDirectory(folderPath(folder));
 }
 
-int SpoolRoot::readEntry(EntryFolder folder, std::string_view key, std::string& bytes) const {
+int SpoolRoot::readEntry(EntryFolder folder, std::string_view key, std::string& bytes,
+                         EntryVersion* version) const {
     if (m_directory.empty())
         return ENOENT;
     FileDescriptor file;
-    if (int result = openRegularFile(folderPath(folder) / key, O_RDONLY, kMaxEntrySize, file))
+    struct stat status {};
+    if (int result = openRegularFile(folderPath(folder) / key, O_RDONLY, kMaxEntrySize, file, &status))
         return result;
+    if (version)
+        *version = versionOf(status);
     return readOpenedFile(file.get(), kMaxEntrySize, bytes);
+}
+
+int SpoolRoot::entryVersion(EntryFolder folder, std::string_view key, EntryVersion& version) const {
+    if (m_directory.empty())
+        return ENOENT;
+    struct stat status {};
+    if (::fstatat(AT_FDCWD, (folderPath(folder) / key).c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno;
+    if (!S_ISREG(status.st_mode))
+        return kNotRegularFile;
+    version = versionOf(status);
+    return 0;
 }
 
 int SpoolRoot::writeTemporary(EntryFolder folder, std::string_view bytes,
