@@ -16,20 +16,32 @@ namespace tgbench {
 namespace {
 
 // The T410's parameter request, as the link library sends it.
-constexpr std::array<std::uint8_t, 11> kParameterRequest{0x1B, 'K', 'V', 'T', ';', 'Z', '2', ';', '0', 0x0A, 0x00};
+constexpr std::array<std::uint8_t, 11> kParameterRequest{0x1B, 'K', 'V', 'T',  ';', 'Z',
+                                                         '2',  ';', '0', 0x0A, 0x00};
 constexpr std::size_t kParameterAnswerLength = 228;
 constexpr std::chrono::milliseconds kPause{100};
 
-enum Call { BareSleep, Open, Get, Start, Write, End, Pause, Fetch, Close, kCalls };
-constexpr std::array<const char*, kCalls> kCallNames{
-    "(bare sleep",  "OpenPrinter", "GetPrinter",     "StartDocPrinter", "WritePrinter",
-    "EndDocPrinter", "the pause",  "GetPrinterData", "ClosePrinter"};
+enum Call {
+    BareSleep,
+    Open,
+    Get,
+    Start,
+    Write,
+    End,
+    Pause,
+    Fetch,
+    Close,
+    kCalls
+};
+constexpr std::array<const char*, kCalls> kCallNames{"(bare sleep",     "OpenPrinter",    "GetPrinter",
+                                                     "StartDocPrinter", "WritePrinter",   "EndDocPrinter",
+                                                     "the pause",       "GetPrinterData", "ClosePrinter"};
 
 }  // namespace
 
 bool printSpoolerCallTimes(const char* label, const std::string& printerName, int rounds) {
-    const std::string valueName = std::string(spool::reply::kValueNamePrefix) + printerName +
-                                  spool::reply::kValueNameEnd;
+    const std::string valueName =
+        std::string(spool::reply::kValueNamePrefix) + printerName + spool::reply::kValueNameEnd;
     std::array<std::vector<double>, kCalls> times;
     bool ok = true;
     for (int round = 0; round < rounds; ++round) {
@@ -43,12 +55,14 @@ bool printSpoolerCallTimes(const char* label, const std::string& printerName, in
         std::this_thread::sleep_for(kPause);
         took(BareSleep, true);
         spool::PrinterHandle printer = nullptr;
-        took(Open, spool::OpenPrinter(printerName, &printer, spool::PrinterDefaults{spool::PRINTER_ALL_ACCESS}));
+        took(Open,
+             spool::OpenPrinter(printerName, &printer, spool::PrinterDefaults{spool::PRINTER_ALL_ACCESS}));
         spool::PrinterInfo2 info;
         took(Get, spool::GetPrinter(printer, info));
         took(Start, spool::StartDocPrinter(printer, spool::DocInfo1{"Tgq4mon_DllGetParam"}) != 0);
         std::uint32_t written = 0;
-        took(Write, spool::WritePrinter(printer, kParameterRequest.data(), kParameterRequest.size(), &written));
+        took(Write,
+             spool::WritePrinter(printer, kParameterRequest.data(), kParameterRequest.size(), &written));
         took(End, spool::EndDocPrinter(printer));
         std::this_thread::sleep_for(kPause);
         took(Pause, true);
