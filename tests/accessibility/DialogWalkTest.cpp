@@ -32,6 +32,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QRadioButton>
 #include <QTabBar>
@@ -42,6 +43,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -248,6 +250,9 @@ void expectSpoken(QWidget& window, const std::string& where) {
         EXPECT_FALSE(isGeneric(iface->role())) << what << " has role " << iface->role();
         EXPECT_FALSE(iface->text(QAccessible::Name).trimmed().isEmpty())
             << what << " (role " << iface->role() << ") has no name";
+        if (auto* box = qobject_cast<QComboBox*>(widget)) {
+            EXPECT_NE(iface->text(QAccessible::Name), box->currentText()) << what << " is named by its entry";
+        }
     }
     EXPECT_GT(reachable, 0);
     walk(QAccessible::queryAccessibleInterface(&window), [&](QAccessibleInterface& iface) {
@@ -357,7 +362,7 @@ TEST(MessageBoxWalk, EveryButtonOfABoxIsNamed) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     // The single-instance lock of the panel run here goes to a folder of this
     // run's own.
     const tgtest::TemporaryDirectory runtime;

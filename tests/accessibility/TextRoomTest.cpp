@@ -84,7 +84,8 @@ TEST(TextRoom, PrinterListRowsHoldTheLettersBelowTheLine) {
     auto* list = dialog.GetDlgItemAs<QTreeWidget>(IDC_PRINTER_LIST);
     ASSERT_NE(list, nullptr);
     list->setColumnCount(2);
-    auto* row = new QTreeWidgetItem(list, {QStringLiteral("KVT Tagstamper T410"), QStringLiteral("IP_127.0.0.1")});
+    auto* row =
+        new QTreeWidgetItem(list, {QStringLiteral("KVT Tagstamper T410"), QStringLiteral("IP_127.0.0.1")});
     dialog.window()->show();
     const QRect place = list->visualItemRect(row);
     const QImage drawn = list->viewport()->grab().toImage();
