@@ -43,6 +43,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -323,6 +324,12 @@ TEST_F(WindowWalk, EveryWindowOfThePanelNamesEachControlWithItsRole) {
             dlg.ShowTab(tab);
             expectSpoken(*dlg.window(), "main window, tab " + std::to_string(tab));
         }
+        // The bars are there to be checked.
+        const QList<QWidget*> parts = dlg.window()->findChildren<QWidget*>();
+        EXPECT_TRUE(std::any_of(parts.begin(), parts.end(), [](QWidget* part) {
+            return QAccessible::queryAccessibleInterface(part)->role() == QAccessible::StatusBar;
+        }));
+        EXPECT_NE(dlg.window()->findChild<QToolBar*>(), nullptr);
         m_script.expectModal(IDD_SEND_SELECT, walkAndCancel("choice of what to send"));
         dlg.OnSend();
         m_script.expectModal(IDD_ABOUTBOX, walkAndCancel("version box"));
