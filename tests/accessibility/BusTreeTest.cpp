@@ -61,9 +61,6 @@ TEST(BusTree, ScreenReaderSeesRadioButtonsWithTheirGroupNamedFieldsAndBars) {
     ui::Dialog page(ParamFormTemplate());
     ASSERT_TRUE(page.Create(nullptr));
     page.window()->show();
-    ui::Dialog adjustments(AdjustFormTemplate());
-    ASSERT_TRUE(adjustments.Create(nullptr));
-    adjustments.window()->show();
     ui::Dialog address(NetAddressTemplate());
     ASSERT_TRUE(address.Create(nullptr));
     ui::StatusBarCtrl status;
@@ -88,8 +85,6 @@ TEST(BusTree, ScreenReaderSeesRadioButtonsWithTheirGroupNamedFieldsAndBars) {
         "panel|IPアドレス|",
         "text|IPアドレス|第1フィールド",
         "text|ソケット通信ポート番号|",
-        "combo box|X位置微調整値(J)|",
-        "text|X位置微調整値(J)|",
         "status bar||",
         "label|準備完了|",
         "tool bar||",

@@ -32,7 +32,6 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
-#include <QComboBox>
 #include <QDialog>
 #include <QRadioButton>
 #include <QTabBar>
@@ -251,9 +250,6 @@ void expectSpoken(QWidget& window, const std::string& where) {
         EXPECT_FALSE(isGeneric(iface->role())) << what << " has role " << iface->role();
         EXPECT_FALSE(iface->text(QAccessible::Name).trimmed().isEmpty())
             << what << " (role " << iface->role() << ") has no name";
-        if (auto* box = qobject_cast<QComboBox*>(widget)) {
-            EXPECT_NE(iface->text(QAccessible::Name), box->currentText()) << what << " is named by its entry";
-        }
     }
     EXPECT_GT(reachable, 0);
     walk(QAccessible::queryAccessibleInterface(&window), [&](QAccessibleInterface& iface) {

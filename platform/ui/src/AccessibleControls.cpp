@@ -4,7 +4,6 @@
 #include "ui/IpAddressControl.h"
 #include "ui/UpDownControl.h"
 
-#include <QAbstractItemView>
 #include <QAccessibleWidget>
 
 #include <algorithm>
@@ -37,62 +36,12 @@ private:
     UpDownControl* control() const { return static_cast<UpDownControl*>(widget()); }
 };
 
-// A drop-down list: its name is the one its dialog gave it (its label's
-// text), its value the entry it shows; its one child is the list that drops
-// down, which its actions open.
-class AccessibleDropDown : public QAccessibleWidget {
-public:
-    explicit AccessibleDropDown(DialogComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
-
-    QString text(QAccessible::Text text) const override {
-        if (text == QAccessible::Name && !box()->accessibleName().isEmpty()) {
-            return box()->accessibleName();
-        }
-        if (text == QAccessible::Name || text == QAccessible::Value) {
-            return box()->currentText();
-        }
-        return QAccessibleWidget::text(text);
-    }
-
-    int childCount() const override { return 1; }
-    QAccessibleInterface* child(int index) const override {
-        return index == 0 ? QAccessible::queryAccessibleInterface(box()->view()) : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        return child != nullptr && child->object() == box()->view() ? 0 : -1;
-    }
-
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.expandable = true;
-        state.expanded = box()->view()->isVisible();
-        return state;
-    }
-
-    QStringList actionNames() const override {
-        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
-    }
-    void doAction(const QString& action) override {
-        if (action == showMenuAction() || action == pressAction()) {
-            box()->showPopup();
-        } else {
-            QAccessibleWidget::doAction(action);
-        }
-    }
-
-private:
-    DialogComboBox* box() const { return static_cast<DialogComboBox*>(widget()); }
-};
-
 QAccessibleInterface* accessibleControl(const QString& className, QObject* object) {
     if (className == QLatin1String(UpDownControl::staticMetaObject.className())) {
         return new AccessibleUpDown(static_cast<UpDownControl*>(object));
     }
     if (className == QLatin1String(StatusBarWidget::staticMetaObject.className())) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StatusBar);
-    }
-    if (className == QLatin1String(DialogComboBox::staticMetaObject.className())) {
-        return new AccessibleDropDown(static_cast<DialogComboBox*>(object));
     }
     if (className == QLatin1String(IpAddressControl::staticMetaObject.className())) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
@@ -111,10 +60,6 @@ void installAccessibleControls() {
 }
 
 StatusBarWidget::StatusBarWidget(QWidget* parent) : QWidget(parent) {
-    installAccessibleControls();
-}
-
-DialogComboBox::DialogComboBox(QWidget* parent) : QComboBox(parent) {
     installAccessibleControls();
 }
 

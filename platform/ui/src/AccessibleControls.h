@@ -3,11 +3,8 @@
 // What a screen reader learns about the framework's own controls, whose
 // toolkit classes tell it nothing: the status bar is a status bar, up-down
 // arrows are a spin button with a value and a range, an address control is a
-// named group of its four fields, a drop-down list is named by its label
-// (the toolkit's own interface names it by the entry it shows on this
-// platform, leaving the label to a relation some readers do not follow).
+// named group of its four fields.
 
-#include <QComboBox>
 #include <QWidget>
 
 namespace ui {
@@ -22,14 +19,6 @@ class StatusBarWidget : public QWidget {
 
 public:
     explicit StatusBarWidget(QWidget* parent);
-};
-
-// A drop-down list of a dialog.
-class DialogComboBox : public QComboBox {
-    Q_OBJECT
-
-public:
-    explicit DialogComboBox(QWidget* parent);
 };
 
 }  // namespace ui

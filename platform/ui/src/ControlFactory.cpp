@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "ControlFactory.h"
 
-#include "AccessibleControls.h"
 #include "DialogRadioButton.h"
 #include "GroupFrame.h"
 #include "ListRowSpacing.h"
@@ -120,7 +119,7 @@ QWidget* createListView(const ControlTemplate& control, QWidget* parent) {
 }
 
 QWidget* createComboBox(const ControlTemplate& control, QWidget* parent) {
-    auto* combo = new DialogComboBox(parent);
+    auto* combo = new QComboBox(parent);
     combo->setEditable(false);
     for (const std::string_view item : control.items) {
         combo->addItem(toQString(item));
