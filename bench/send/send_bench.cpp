@@ -26,7 +26,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <fcntl.h>
 #include <limits.h>
 #include <unistd.h>
 
@@ -35,7 +34,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,19 +43,6 @@ using tgbench::Clock;
 using tgbench::median;
 using tgbench::millisecondsOf;
 constexpr double kGoal = 1.1;
-
-// Starts the simulator with its log going nowhere, so that the figures are
-// readable; the simulator inherits standard error at its start.
-std::unique_ptr<tgtest::SimProcess> quietSimulator() {
-    const int savedError = dup(STDERR_FILENO);
-    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    dup2(nowhere, STDERR_FILENO);
-    auto sim = std::make_unique<tgtest::SimProcess>();
-    dup2(savedError, STDERR_FILENO);
-    close(nowhere);
-    close(savedError);
-    return sim;
-}
 
 // The file the panel's loader finds for "TGLINK.dll", for the C calls.
 std::string linkLibraryFile() {
@@ -164,16 +149,16 @@ int main(int argc, char** argv) {
     ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
 
     QApplication application(argc, argv);
-    const auto sim = quietSimulator();
+    const tgtest::SimProcess sim({}, tgtest::SimLog::Discarded);
     tgtest::SpoolRoot spool;
-    spool.AddPort("IP_127.0.0.1", "標準の TCP/IP ポート", "tcp:127.0.0.1:" + std::to_string(sim->port()));
+    spool.AddPort("IP_127.0.0.1", "標準の TCP/IP ポート", "tcp:127.0.0.1:" + std::to_string(sim.port()));
     spool.AddPrinter("KVT Tagstamper T410", "KVT Tagstamper T4103", "IP_127.0.0.1");
     // The panel keeps its address store in the current folder.
     std::filesystem::current_path(folder.path());
 
-    std::printf("send to the simulator on 127.0.0.1:%d, median of %d interleaved rounds\n", sim->port(),
+    std::printf("send to the simulator on 127.0.0.1:%d, median of %d interleaved rounds\n", sim.port(),
                 rounds);
-    SendBench bench(rounds, *sim);
+    SendBench bench(rounds, sim);
     CPanelApp app(application, "tgpanel-bench-send-" + std::to_string(::getpid()));
     const bool measured = bench.Run(app);
     std::filesystem::current_path(std::filesystem::temp_directory_path());
