@@ -15,18 +15,9 @@
 set -euo pipefail
 build=$(cd "$1" && pwd)
 top=$(cd "$(dirname "$0")/.." && pwd)
-work=$(mktemp -d "${TMPDIR:-/tmp}/tg-packages.XXXXXX")
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
+# shellcheck source=tools/lib/scratch.sh
+source "$top/tools/lib/scratch.sh"
+scratch_folder tg-packages
 
 version=$(sed -n 's/^CPACK_PACKAGE_VERSION:.*=//p; s/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' \
   "$build/CPackConfig.cmake" | head -n1)
@@ -76,11 +67,7 @@ flags=$(PKG_CONFIG_LIBDIR=$(dirname "$pc") PKG_CONFIG_SYSROOT_DIR=$root pkg-conf
 # shellcheck disable=SC2086  # the flags are words each
 cc -std=c11 -D_POSIX_C_SOURCE=200809L -Wall -Wextra -Werror -o "$work/tglink-demo" \
   "$root/usr/share/doc/libtglink-dev/examples/tglink_demo.c" $flags -ldl || fail "the example does not build"
-mkfifo "$work/sim.out"
-"$root/usr/bin/t410-sim" --port 0 >"$work/sim.out" 2>"$work/sim.log" &
-pids+=($!)
-exec 3<"$work/sim.out"
-read -r -t 10 -u 3 line || fail "the packaged simulator did not start"
-LD_LIBRARY_PATH=$libdir "$work/tglink-demo" 127.0.0.1 "${line##*:}" >"$work/demo.log" 2>&1 ||
+start_simulator sim "$root/usr/bin/t410-sim"
+LD_LIBRARY_PATH=$libdir "$work/tglink-demo" 127.0.0.1 "$sim_port" >"$work/demo.log" 2>&1 ||
   { cat "$work/demo.log"; fail "the example could not read and change the simulated printer"; }
 echo PASS

@@ -19,31 +19,14 @@ cmake --build build -j "$(nproc)" --target tglink tgicmp t410-sim tgspool tgspoo
   tgpanel densample panel-tour
 bin=$top/build/bin
 
-run=$(mktemp -d "${TMPDIR:-/tmp}/tgpanel-run.XXXXXX")
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$run"
-}
-trap cleanup EXIT
-
-# Reads the first line of FILE that starts with PREFIX, waiting at most 10 s.
-await_line() {
-  local file=$1 prefix=$2 line
-  for _ in $(seq 100); do
-    line=$(grep -m1 "^$prefix" "$file" 2>/dev/null || true)
-    if [ -n "$line" ]; then printf '%s\n' "${line#"$prefix"}"; return 0; fi
-    sleep 0.1
-  done
-  echo "run.sh: no '$prefix' line in $file" >&2
-  return 1
-}
+# shellcheck source=tools/lib/scratch.sh
+source tools/lib/scratch.sh
+scratch_folder tgpanel-run
 
 echo "== Simulated printer"
 # It starts with settings a user would have made (not the factory settings),
 # so the panel has real values to show.
-cat >"$run/printer.state" <<'STATE'
+cat >"$work/printer.state" <<'STATE'
 status 0
 dip-switches 1010000110
 stored.parameters 94 4a 81
@@ -56,28 +39,25 @@ stored.dhcp-bootp 1
 stored.rarp 1
 stored.port 12000
 STATE
-sed -n 's/^stored\./in-use./p' "$run/printer.state" >>"$run/printer.state"
+sed -n 's/^stored\./in-use./p' "$work/printer.state" >>"$work/printer.state"
 printed=$(dirname "$bin")/printed   # kept after the run
 mkdir -p "$printed"
-"$bin/t410-sim" --port 0 --device "unix:$run/t410.sock" --state "$run/printer.state" \
-  --print-dir "$printed" >"$run/sim.out" 2>"$run/sim.log" &
-pids+=($!)
-address=$(await_line "$run/sim.out" "listening on ")
-await_line "$run/sim.out" "device " >/dev/null
-port=${address##*:}
-echo "t410-sim listens on $address and on the device endpoint $run/t410.sock"
+start_simulator t410-sim "$bin/t410-sim" --device "unix:$work/t410.sock" --state "$work/printer.state" \
+  --print-dir "$printed"
+read -r -t 10 -u 3 _ || fail "the simulator's device endpoint did not open"
+echo "t410-sim listens on $sim_address and on the device endpoint $work/t410.sock"
 echo "the labels it prints (テスト印刷) are saved in $printed"
 
 echo "== Print spooler: one printer on a USB virtual printer port, one on a TCP/IP port"
-export TGSPOOL_ROOT=$run/spool
-"$bin/tgspool" add-port USB001 --description "USB の仮想プリンタ ポート" --target "unix:$run/t410.sock"
+export TGSPOOL_ROOT=$work/spool
+"$bin/tgspool" add-port USB001 --description "USB の仮想プリンタ ポート" --target "unix:$work/t410.sock"
 "$bin/tgspool" add-printer "KVT Tagstamper T410 (USB)" --driver "KVT Tagstamper T4103" --port USB001
-"$bin/tgspool" add-port "IP_127.0.0.1" --description "標準の TCP/IP ポート" --target "tcp:127.0.0.1:$port"
+"$bin/tgspool" add-port "IP_127.0.0.1" --description "標準の TCP/IP ポート" --target "tcp:127.0.0.1:$sim_port"
 "$bin/tgspool" add-printer "KVT Tagstamper T410 (LAN)" --driver "KVT Tagstamper T4103" --port "IP_127.0.0.1"
 "$bin/tgspool" list
 
 echo "== Link library over the network: read, change the thermal density, reset, read back"
-"$bin/tglink-demo" 127.0.0.1 "$port"
+"$bin/tglink-demo" 127.0.0.1 "$sim_port"
 
 echo "== Link library through the spooler"
 "$bin/tgspool-read" "KVT Tagstamper T410 (USB)"
@@ -86,9 +66,9 @@ echo "== Remote panel"
 # The network address dialog offers what the file "SetIP" in the current
 # directory holds: the simulator's address and port (8 bytes: 4 address
 # bytes, port as a little-endian 32-bit integer).
-cd "$run"
+cd "$work"
 printf "$(printf '\\x%02x\\x%02x\\x%02x\\x%02x\\x%02x\\x%02x\\x%02x\\x%02x' \
-  127 0 0 1 $((port & 255)) $((port >> 8 & 255)) 0 0)" >SetIP
+  127 0 0 1 $((sim_port & 255)) $((sim_port >> 8 & 255)) 0 0)" >SetIP
 
 if [ -n "${DISPLAY:-}" ]; then
   "$bin/tgpanel"

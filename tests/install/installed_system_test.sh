@@ -14,20 +14,10 @@ set -euo pipefail
 build=$1
 cflags=${2:-}
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d "${TMPDIR:-/tmp}/tg-installed.XXXXXX")
+# shellcheck source=tools/lib/scratch.sh
+source "$here/../../tools/lib/scratch.sh"
+scratch_folder tg-installed
 root=$work/root
-pids=()
-
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
 
 DESTDIR=$root cmake --install "$build" --prefix /usr >"$work/install.log" || {
   cat "$work/install.log"
@@ -60,14 +50,10 @@ for entry in "$usr"/share/applications/*.desktop; do
 done
 
 echo "== The installed simulator"
-mkfifo "$work/sim.out"
-"$usr/bin/t410-sim" --port 0 --device "unix:$work/t410.sock" >"$work/sim.out" 2>"$work/sim.log" &
-pids+=($!)
-exec 3<"$work/sim.out"
-read -r -t 10 -u 3 line || fail "the simulator did not start"
-port=${line##*:}
+start_simulator sim "$usr/bin/t410-sim" --device "unix:$work/t410.sock"
+port=$sim_port
 read -r -t 10 -u 3 device || fail "the simulator's device endpoint did not open"
-echo "$line; $device"
+echo "listening on $sim_address; $device"
 
 echo "== A C program built through pkg-config"
 export PKG_CONFIG_PATH=$usr/$libdir/pkgconfig PKG_CONFIG_SYSROOT_DIR=$root

@@ -9,28 +9,13 @@ playbook=$1
 bin=$2
 command -v ansible-playbook > /dev/null || { echo "ansible-playbook is not installed; skipped"; exit 77; }
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2> /dev/null || true; done
-    for pid in "${pids[@]}"; do wait "$pid" 2> /dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Starts a simulator and appends its address to the printer list.
-start_printer() {
-    local fifo=$work/sim-$1
-    mkfifo "$fifo"
-    "$bin/t410-sim" --port 0 > "$fifo" 2> /dev/null &
-    pids+=($!)
-    local line
-    exec 3< "$fifo"
-    read -r -t 10 -u 3 line || { echo "simulator $1 did not start"; exit 1; }
-    exec 3<&-
-    echo "${line#listening on }" >> "$work/printers.txt"
-}
-for i in 1 2 3; do start_printer "$i"; done
+# shellcheck source=tools/lib/scratch.sh
+source "$(dirname "$0")/../../tools/lib/scratch.sh"
+scratch_folder tg-ansible
+for i in 1 2 3; do
+    start_simulator "sim-$i" "$bin/t410-sim"
+    echo "$sim_address" >> "$work/printers.txt"
+done
 first=$(head -n 1 "$work/printers.txt")
 "$bin/tgctl" set "$first" thermalDensity=4 cutterMode=1 > /dev/null
 "$bin/tgctl" save "$first" "$work/site.dat" > /dev/null

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "cups_library.h"
 
+#include "library_loader.h"
+
 #include <dlfcn.h>
 
-#include <cstring>
+#include <type_traits>
 
 namespace cupslib {
 namespace {
@@ -15,9 +17,8 @@ constexpr char kLibraryName[] = "libcups.so.2";
 bool bindAll(void* library, CupsCalls& calls) {
     bool bound = true;
     const auto bind = [&](const char* name, auto& function) {
-        void* symbol = ::dlsym(library, name);
-        std::memcpy(&function, &symbol, sizeof function);
-        bound = bound && symbol != nullptr;
+        function = winload::GetProcAddressAs<std::remove_reference_t<decltype(function)>>(library, name);
+        bound = bound && function != nullptr;
     };
     bind("cupsLastError", calls.lastError);
     bind("cupsUser", calls.user);
