@@ -98,6 +98,19 @@ std::uint32_t elapsedMs(Clock::time_point since) {
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count());
 }
 
+// The header of a message of one buffer to or from `address`, with room for
+// ancillary data in `control` (none when it is empty).
+msghdr messageHeader(sockaddr_in& address, iovec& data, std::span<std::uint8_t> control) {
+    msghdr message{};
+    message.msg_name = &address;
+    message.msg_namelen = sizeof address;
+    message.msg_iov = &data;
+    message.msg_iovlen = 1;
+    message.msg_control = control.empty() ? nullptr : control.data();
+    message.msg_controllen = control.size();
+    return message;
+}
+
 // Sends the request, with the time-to-live of requestOptions when given.
 bool sendRequest(int socket, IpAddr destination, icmpecho::EchoIdentity identity, const void* requestData,
                  std::uint16_t requestSize, const IpOptionInformation* requestOptions) {
@@ -109,15 +122,9 @@ bool sendRequest(int socket, IpAddr destination, icmpecho::EchoIdentity identity
     to.sin_family = AF_INET;
     to.sin_addr.s_addr = destination;
     iovec bytes{packet, length};
-    msghdr message{};
-    message.msg_name = &to;
-    message.msg_namelen = sizeof to;
-    message.msg_iov = &bytes;
-    message.msg_iovlen = 1;
     alignas(cmsghdr) std::uint8_t control[CMSG_SPACE(sizeof(int))]{};
+    msghdr message = messageHeader(to, bytes, {control, requestOptions != nullptr ? sizeof control : 0});
     if (requestOptions != nullptr) {
-        message.msg_control = control;
-        message.msg_controllen = sizeof control;
         cmsghdr* ttl = CMSG_FIRSTHDR(&message);
         ttl->cmsg_level = IPPROTO_IP;
         ttl->cmsg_type = IP_TTL;
@@ -178,13 +185,7 @@ Reception receiveDatagramReply(int socket, const Request& request, std::span<std
     sockaddr_in from{};
     alignas(cmsghdr) std::uint8_t control[CMSG_SPACE(sizeof(int))];
     iovec data{buffer.data(), buffer.size()};
-    msghdr message{};
-    message.msg_name = &from;
-    message.msg_namelen = sizeof from;
-    message.msg_iov = &data;
-    message.msg_iovlen = 1;
-    message.msg_control = control;
-    message.msg_controllen = sizeof control;
+    msghdr message = messageHeader(from, data, control);
     const ssize_t received = recvmsg(socket, &message, 0);
     if (received < 0)
         return receiveError(received);
@@ -211,13 +212,7 @@ Reception receiveDatagramError(int socket, const Request& request, std::span<std
     alignas(cmsghdr) std::uint8_t
         control[CMSG_SPACE(sizeof(int)) + CMSG_SPACE(sizeof(sock_extended_err) + sizeof(sockaddr_in))];
     iovec data{buffer.data(), buffer.size()};
-    msghdr message{};
-    message.msg_name = &requestDestination;
-    message.msg_namelen = sizeof requestDestination;
-    message.msg_iov = &data;
-    message.msg_iovlen = 1;
-    message.msg_control = control;
-    message.msg_controllen = sizeof control;
+    msghdr message = messageHeader(requestDestination, data, control);
     const ssize_t received = recvmsg(socket, &message, MSG_ERRQUEUE);
     if (received < 0)
         return receiveError(received);
