@@ -109,6 +109,11 @@ std::int32_t CollectAdjustValue(int element, std::string_view text, std::string_
     return TruncateToInt32(ui::leadingDecimal(text) * sign);
 }
 
+std::string_view AdjustWidestText(int element) {
+    const RowRule& rule = RuleOf(element);
+    return CharacterCount(rule.lowerText) > CharacterCount(rule.upperText) ? rule.lowerText : rule.upperText;
+}
+
 AdjustSpinRange AdjustSpinRangeOf(int element) {
     return RuleOf(element).spin;
 }

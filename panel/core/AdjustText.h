@@ -35,6 +35,10 @@ AdjustShown ShowAdjustValue(int element, std::int32_t value);
 // is not a number gives 0.
 std::int32_t CollectAdjustValue(int element, std::string_view text, std::string_view direction);
 
+// The widest text a row's edit holds: its bound of the most characters
+// ("-10", "9.9", "105.7").
+std::string_view AdjustWidestText(int element);
+
 // The up-down's range of a row.
 struct AdjustSpinRange {
     int lower;

@@ -3,6 +3,7 @@
 
 #include "FormResource.h"
 #include "ui/DataExchange.h"
+#include "ui/EditFit.h"
 #include "ui/UpDownControl.h"
 
 #include <QLineEdit>
@@ -12,6 +13,11 @@ CForm_Set::CForm_Set() : ui::Dialog(IDD_FORM_ADJUST) {}
 bool CForm_Set::OnInitDialog() {
     ui::Dialog::OnInitDialog();
     for (int element = 0; element < kAdjustRowCount; ++element) {
+        if (auto* edit = GetDlgItemAs<QLineEdit>(IDC_ADJUST_EDIT[static_cast<std::size_t>(element)])) {
+            const std::string_view widest = AdjustWidestText(element);
+            ui::widenEditToShow(*edit,
+                                QString::fromUtf8(widest.data(), static_cast<qsizetype>(widest.size())));
+        }
         if (ui::UpDownControl* spin = SpinOf(element)) {
             const AdjustSpinRange range = AdjustSpinRangeOf(element);
             spin->SetRange32(range.lower, range.upper);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 // The toolkit's file dialog as the programs show it, run under the plain "C"
-// locale: every word in it is Japanese, sizes and dates included.
+// locale: every word in it is Japanese, sizes and dates included, and the
+// dates and place names are shown whole (the toolkit sizes their columns for
+// the shorter English ones).
 #include "ModalDriver.h"
 #include "ui/ApplicationSetup.h"
 #include "ui/FileDialog.h"
@@ -13,7 +15,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -25,6 +29,7 @@
 namespace {
 
 constexpr int kWaitMs = 5000;
+constexpr int kDateColumn = 3;
 
 // The words a user reads in the dialog, apart from the file names, the
 // folder path and the filter descriptions the program gives.
@@ -55,7 +60,7 @@ QStringList ShownWords(QFileDialog& dialog) {
     return words;
 }
 
-TEST(JapaneseFileDialog, ShowsNoEnglishWordUnderTheCLocale) {
+TEST(JapaneseFileDialog, ShowsNoEnglishWordAndItsDatesAndPlacesWholeUnderTheCLocale) {
     ASSERT_EQ(QLocale::system().language(), QLocale::C) << "run with LC_ALL=C.UTF-8";
     ui::setUpApplication(*qApp, {"ＭＳ Ｐゴシック", 9});
     QTemporaryDir folder;
@@ -80,6 +85,12 @@ TEST(JapaneseFileDialog, ShowsNoEnglishWordUnderTheCLocale) {
         EXPECT_TRUE(
             QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) == 2; }, kWaitMs));
         words = ShownWords(*files);
+        const QAbstractItemView* cells = view;  // the widths the cells ask for
+        EXPECT_LE(cells->sizeHintForColumn(kDateColumn), view->header()->sectionSize(kDateColumn))
+            << "dates cut short";
+        auto* places = files->findChild<QListView*>(QStringLiteral("sidebar"));
+        ASSERT_NE(places, nullptr);
+        EXPECT_LE(places->sizeHintForColumn(0), places->viewport()->width()) << "places cut short";
         files->reject();
     });
     dialog.DoModal();

@@ -3,6 +3,7 @@
 
 #include "DialogRadioButton.h"
 #include "GroupFrame.h"
+#include "ListRowSpacing.h"
 #include "TabBarStyle.h"
 #include "ui/IpAddressControl.h"
 #include "ui/UpDownControl.h"
@@ -79,6 +80,9 @@ QWidget* createEdit(const ControlTemplate& control, QWidget* parent) {
     auto* edit = new QLineEdit(toQString(control.text), parent);
     edit->setReadOnly(hasStyle(control.style, Style::ReadOnly));
     edit->setFrame(border);
+    // The platform's edit keeps one blank pixel between its frame and its
+    // text, the toolkit's two: narrow edits of numbers need the pixels.
+    edit->setTextMargins(-1, 0, -1, 0);
     if (hasStyle(control.style, Style::NumberOnly)) {
         edit->setValidator(
             new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
@@ -90,6 +94,7 @@ QWidget* createListView(const ControlTemplate& control, QWidget* parent) {
     auto* list = new QTreeWidget(parent);
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
+    list->setItemDelegate(new ListRowSpacing(list));
     list->setAllColumnsShowFocus(true);
     list->setColumnCount(1);
     list->setHeaderHidden(!hasStyle(control.style, Style::ReportView));

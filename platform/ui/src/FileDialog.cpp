@@ -144,6 +144,7 @@ int FileDialog::DoModal(QWidget* owner) {
     ExtendingFileDialog dialog(owner, m_defaultExtension);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setProxyModel(new LocalisedFileList(&dialog));
+    fitToLocalisedTexts(dialog);
     dialog.setAcceptMode(m_open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(m_open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, (m_flags & OFN_OVERWRITEPROMPT) == 0);

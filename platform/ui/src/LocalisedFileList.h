@@ -8,6 +8,8 @@
 
 #include <QIdentityProxyModel>
 
+class QFileDialog;
+
 namespace ui {
 
 class LocalisedFileList : public QIdentityProxyModel {
@@ -16,5 +18,10 @@ public:
 
     QVariant data(const QModelIndex& index, int role) const override;
 };
+
+// Widens the dialog's date column and its side bar of places for their texts
+// in the program's locale: the toolkit sizes them for English dates and place
+// names, and the Japanese ones are wider.
+void fitToLocalisedTexts(QFileDialog& dialog);
 
 }  // namespace ui
