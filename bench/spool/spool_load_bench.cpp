@@ -5,11 +5,8 @@
 // printer's own. Prints the wrong answers, the failures by code and the
 // descriptors left open. Arguments: [processes [reads per process]],
 // 8 and 500 unless given.
-#include "sim_process.h"
-#include "spool/admin.h"
+#include "file_backed_printer.h"
 #include "spool_read_load.h"
-#include "temporary_directory.h"
-#include "temporary_spool_root.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,25 +25,16 @@ int main(int argc, char** argv) {
     }
     ::unsetenv("TGSPOOL_TRACE");
 
-    const tgtest::TemporaryDirectory folder;
-    const tgtest::SpoolRoot spoolRoot(folder.path() / "root");
-    tgtest::SimProcess sim({"--device", "unix:" + (folder.path() / "device.sock").string()});
-    const std::string name = "T410";
-    if (!spool::AddPort({"USB001", "USB の仮想プリンタ ポート", "unix:" + sim.devicePath()}) ||
-        !spool::AddPrinter({name, "", "KVT Tagstamper T4103", "USB001", 0x840, 0, 305})) {
-        std::fprintf(stderr, "cannot install the printer\n");
-        return 1;
-    }
+    const tgbench::FileBackedPrinter printer;
+    const std::string& name = printer.name();
     tgtest::PrinterAnswers answers;
     if (!tgtest::readPrinterAnswers(name, answers)) {
         std::fprintf(stderr, "the printer does not answer\n");
         return 1;
     }
 
-    const tgtest::ReadLoadResult result = tgtest::runSpoolReadLoad(name, answers, processes, reads);
-    int failures = result.unexpectedFailures;
-    for (const auto& [code, count] : result.failures)
-        failures += count;
+    const tgtest::ReadLoadResult result = tgtest::runSpoolReadLoad({{name, answers}}, processes, reads);
+    const int failures = result.failedReads();
     std::printf("%d processes x %d mixed reads on one printer: %d reads\n", processes, reads, result.reads);
     std::printf("wrong answers: %d\n", result.wrongAnswers);
     std::printf("failures: %d", failures);

@@ -4,15 +4,15 @@
 // 100 ms sleep (the pause every spooler read makes), in one run; first on
 // the file-backed spooler, then through a private cupsd and the tg410
 // backend (where cupsd can run). Prints the medians, their difference and
-// their ratio. Then, through CUPS, 8 programs on two printers make 500
+// their ratio, and for the file-backed spooler the time of each spooler
+// call of a read. Then, through CUPS, 8 programs on two printers make 500
 // reads each at once, and the reads lost or mixed up are counted.
 #include "bench_timing.h"
+#include "file_backed_printer.h"
 #include "private_cupsd.h"
 #include "sim_process.h"
-#include "spool/admin.h"
-#include "spooler_load.h"
-#include "temporary_directory.h"
-#include "temporary_spool_root.h"
+#include "spool_read_load.h"
+#include "spooler_call_times.h"
 #include "tglink.h"
 
 #include <algorithm>
@@ -32,8 +32,9 @@ using tgbench::millisecondsOf;
 constexpr int kRounds = 30;
 
 // Reads the printer `name` kRounds times, each beside a bare 100 ms sleep,
-// and prints the medians. Returns false when a read failed.
-bool measureReads(const char* path, const std::string& name) {
+// and prints the medians and their difference against the target. Returns
+// false when a read failed.
+bool measureReads(const char* path, const std::string& name, double targetMilliseconds) {
     PrinterTarget target{};
     target.connectionKind = TG_CONNECTION_SPOOLER;
     target.printerNameLength = static_cast<std::uint32_t>(name.size());
@@ -54,8 +55,8 @@ bool measureReads(const char* path, const std::string& name) {
     const double floor = median(sleeps);
     std::printf("%s: spooler read (DllGetPrinterParam), median of %d: %8.2f ms\n", path, kRounds, read);
     std::printf("%s: bare 100 ms sleep, median of %d:              %8.2f ms\n", path, kRounds, floor);
-    std::printf("%s: difference: %.2f ms, ratio: %.3f (target: difference within 5 ms)\n", path, read - floor,
-                read / floor);
+    std::printf("%s: difference: %.2f ms, ratio: %.3f (target: difference within %.0f ms)\n", path,
+                read - floor, read / floor, targetMilliseconds);
     if (status != 0)
         std::fprintf(stderr, "%s: a read failed\n", path);
     return status == 0;
@@ -68,16 +69,9 @@ int main() {
 
     bool ok = true;
     {
-        const tgtest::TemporaryDirectory folder;
-        const tgtest::SpoolRoot spoolRoot(folder.path() / "root");
-        tgtest::SimProcess sim({"--device", "unix:" + (folder.path() / "device.sock").string()});
-        const std::string name = "T410";
-        if (!spool::AddPort({"USB001", "USB の仮想プリンタ ポート", "unix:" + sim.devicePath()}) ||
-            !spool::AddPrinter({name, "", "KVT Tagstamper T4103", "USB001", 0x840, 0, 305})) {
-            std::fprintf(stderr, "cannot install the printer\n");
-            return 1;
-        }
-        ok = measureReads("file-backed", name);
+        const tgbench::FileBackedPrinter printer;
+        ok = measureReads("file-backed", printer.name(), 1);
+        ok = tgbench::printSpoolerCallTimes("file-backed", printer.name(), kRounds) && ok;
     }
 
     tgtest::PrivateCupsd cupsd;
@@ -92,7 +86,7 @@ int main() {
         std::fprintf(stderr, "cannot install the queue: %s\n", error.c_str());
         return 1;
     }
-    ok = measureReads("CUPS", name) && ok;
+    ok = measureReads("CUPS", name, 5) && ok;
 
     tgtest::SimProcess other({"--device", "unix:" + (cupsd.folder() / "other.sock").string()});
     if (const std::string error = cupsd.addQueue("T4103_other", "T410 other", "tg410:" + other.devicePath());
@@ -100,16 +94,23 @@ int main() {
         std::fprintf(stderr, "cannot set up the second printer: %s\n", error.c_str());
         return 1;
     }
+    std::vector<tgtest::LoadPrinter> printers{{name, {}}, {"T410 other", {}}};
+    for (auto& printer : printers) {
+        if (!tgtest::readPrinterAnswers(printer.name, printer.answers)) {
+            std::fprintf(stderr, "%s does not answer\n", printer.name.c_str());
+            return 1;
+        }
+    }
     constexpr int kProcesses = 8;
     constexpr int kReadsEach = 500;
     const auto start = Clock::now();
-    const tgtest::LoadOutcome load =
-        tgtest::runSpoolerLoad({{name, 21}, {"T410 other", 42}}, kProcesses, kReadsEach);
+    const tgtest::ReadLoadResult load = tgtest::runSpoolReadLoad(printers, kProcesses, kReadsEach);
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     std::printf(
         "CUPS load: %d programs x %d reads on 2 printers in %.1f s: %d reads, %d lost, %d mixed, %d "
         "programs failed (target: 0 lost, 0 mixed)\n",
-        kProcesses, kReadsEach, seconds, load.reads, load.lost, load.mixed, load.failedProcesses);
-    ok = ok && load.lost == 0 && load.mixed == 0 && load.failedProcesses == 0;
+        kProcesses, kReadsEach, seconds, load.reads, load.failedReads(), load.wrongAnswers,
+        load.processesLost);
+    ok = ok && load.failedReads() == 0 && load.wrongAnswers == 0 && load.processesLost == 0;
     return ok ? 0 : 1;
 }

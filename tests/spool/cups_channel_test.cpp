@@ -6,7 +6,7 @@
 #include "program_run.h"
 #include "sim_process.h"
 #include "spool/spooler.h"
-#include "spooler_load.h"
+#include "spool_read_load.h"
 #include "tglink.h"
 
 #include <fcntl.h>
@@ -209,12 +209,16 @@ TEST_F(CupsChannelTest, EightProgramsOnTwoPrintersLoseAndMixNoReply) {
     ASSERT_EQ(first->control("status 21"), "ok");
     ASSERT_EQ(second->control("status 42"), "ok");
     ::unsetenv("TGSPOOL_TRACE");
-    const tgtest::LoadOutcome outcome =
-        tgtest::runSpoolerLoad({{"T410 load A", 21}, {"T410 load B", 42}}, 8, 6);
-    EXPECT_EQ(outcome.failedProcesses, 0);
-    EXPECT_EQ(outcome.reads, 48);
-    EXPECT_EQ(outcome.lost, 0);
-    EXPECT_EQ(outcome.mixed, 0);
+    std::vector<tgtest::LoadPrinter> printers{{"T410 load A", {}}, {"T410 load B", {}}};
+    for (auto& printer : printers)
+        ASSERT_TRUE(tgtest::readPrinterAnswers(printer.name, printer.answers)) << printer.name;
+    ASSERT_EQ(printers[0].answers.status, 21);
+    ASSERT_EQ(printers[1].answers.status, 42);
+    const tgtest::ReadLoadResult result = tgtest::runSpoolReadLoad(printers, 8, 6);
+    EXPECT_EQ(result.processesLost, 0);
+    EXPECT_EQ(result.reads, 48);
+    EXPECT_EQ(result.failedReads(), 0);
+    EXPECT_EQ(result.wrongAnswers, 0);
 }
 
 TEST_F(CupsChannelTest, AnOrdinaryUserReadsThroughTheQueue) {

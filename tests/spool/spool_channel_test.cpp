@@ -285,7 +285,7 @@ TEST_F(SpoolChannelTest, ProcessesReadingOnePrinterAtOnceGetOnlyTheirOwnAnswers)
         ASSERT_TRUE(tgtest::readPrinterAnswers(name, answers)) << name;
         ASSERT_EQ(answers.status, 7);
 
-        const tgtest::ReadLoadResult result = tgtest::runSpoolReadLoad(name, answers, kProcesses, kReads);
+        const tgtest::ReadLoadResult result = tgtest::runSpoolReadLoad({{name, answers}}, kProcesses, kReads);
         EXPECT_EQ(result.processesLost, 0) << name;
         EXPECT_EQ(result.reads, kProcesses * kReads) << name;
         EXPECT_EQ(result.wrongAnswers, 0) << name;

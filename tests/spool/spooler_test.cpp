@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <fstream>
 #include <future>
 #include <iterator>
@@ -322,6 +323,36 @@ TEST_F(SpoolerTest, EnumerationsGiveTheInstalledViews) {
     EXPECT_EQ(ports[0].portName, "IP_10");
     EXPECT_EQ(ports[0].description, "標準の TCP/IP ポート");
     EXPECT_EQ(ports[1].description, "USB の仮想プリンタ ポート");
+}
+
+// A handle answers with the printer as installed now, also after the
+// printer was replaced by a record of the same size (which may even reuse
+// the file's inode) or removed. The entry is first aged past the file
+// times' tick, so that the handle may take the printer from its opening
+// while the entry stays unchanged.
+TEST_F(SpoolerTest, AnOpenHandleSeesThePrinterAsInstalledNow) {
+    installPrinter("T410", "USB001", "unix:/nonexistent");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    spool::PrinterHandle printer = open("T410");
+    spool::PrinterInfo2 info;
+    ASSERT_TRUE(spool::GetPrinter(printer, info));
+    EXPECT_EQ(info.devMode.dmYResolution, 305);
+
+    std::vector<spool::PrinterDefinition> printers;
+    ASSERT_TRUE(spool::ListPrinters(printers));
+    ASSERT_EQ(printers.size(), 1u);
+    spool::PrinterDefinition replacement = printers[0];
+    replacement.yResolution = 609;
+    ASSERT_TRUE(spool::DeletePrinter("T410"));
+    ASSERT_TRUE(spool::AddPrinter(replacement));
+    ASSERT_TRUE(spool::GetPrinter(printer, info));
+    EXPECT_EQ(info.devMode.dmYResolution, 609);
+
+    ASSERT_TRUE(spool::DeletePrinter("T410"));
+    EXPECT_FALSE(spool::GetPrinter(printer, info));
+    EXPECT_EQ(spool::StartDocPrinter(printer, spool::DocInfo1{"Tgq4mon_DllGetStatus"}), 0u);
+    EXPECT_EQ(spool::lastError(), ENOENT);
+    EXPECT_TRUE(spool::ClosePrinter(printer));
 }
 
 TEST_F(SpoolerTest, AnEmptyRootHasNothingInstalled) {

@@ -3,6 +3,7 @@
 
 #include "open_descriptor_count.h"
 
+#include <cups/cups.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -118,7 +119,14 @@ bool readPrinterAnswers(const std::string& printerName, PrinterAnswers& answers)
            readAll(target, answers) == TG_OK;
 }
 
-ReadLoadResult runSpoolReadLoad(const std::string& printerName, const PrinterAnswers& expected, int processes,
+int ReadLoadResult::failedReads() const {
+    int count = unexpectedFailures;
+    for (const auto& [code, calls] : failures)
+        count += calls;
+    return count;
+}
+
+ReadLoadResult runSpoolReadLoad(const std::vector<LoadPrinter>& printers, int processes,
                                 int readsPerProcess) {
     struct Child {
         pid_t pid;
@@ -135,7 +143,10 @@ ReadLoadResult runSpoolReadLoad(const std::string& printerName, const PrinterAns
         const pid_t pid = ::fork();
         if (pid == 0) {
             ::close(ends[0]);
-            const ProcessReport report = readRepeatedly(printerName, expected, readsPerProcess);
+            // Through CUPS: a connection to the server of its own, not the parent's.
+            cupsSetServer(nullptr);
+            const LoadPrinter& printer = printers[static_cast<std::size_t>(index) % printers.size()];
+            const ProcessReport report = readRepeatedly(printer.name, printer.answers, readsPerProcess);
             writeWhole(ends[1], &report, sizeof report);
             ::_exit(0);
         }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: Apache-2.0
-// Mixed spooler reads from several processes at once on one printer: each
-// process alternates DllGetPrinterStatus and DllGetPrinterParam and checks
-// every answer against the printer's own, so that an answer meant for
-// another process's job is seen.
+// Mixed spooler reads from several processes at once on one or more
+// printers, in either backend: process i reads printer i modulo the number
+// of printers, alternating DllGetPrinterStatus and DllGetPrinterParam, and
+// checks every answer against that printer's own, so that an answer meant
+// for another process's job (or another printer) is seen.
 #pragma once
 
 #include "tglink.h"
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace tgtest {
 
@@ -20,6 +22,12 @@ struct PrinterAnswers {
     std::array<std::int32_t, TG_PARAM_COUNT> param{};
     std::array<std::int32_t, TG_ADJUST_COUNT> adjust{};
     std::array<std::int32_t, TG_ADDRESS_COUNT> address{};
+};
+
+// A printer to read and what it answered when read alone.
+struct LoadPrinter {
+    std::string name;
+    PrinterAnswers answers;
 };
 
 struct ReadLoadResult {
@@ -34,13 +42,15 @@ struct ReadLoadResult {
     int descriptorsLeftOpen = 0;
     // Processes that did not report (crashed or did not end in time).
     int processesLost = 0;
+
+    // Failed calls, whatever their code.
+    int failedReads() const;
 };
 
 // Reads the printer once, alone; false when a read fails.
 bool readPrinterAnswers(const std::string& printerName, PrinterAnswers& answers);
 
 // Runs `processes` processes with `readsPerProcess` reads each, all at once.
-ReadLoadResult runSpoolReadLoad(const std::string& printerName, const PrinterAnswers& expected, int processes,
-                                int readsPerProcess);
+ReadLoadResult runSpoolReadLoad(const std::vector<LoadPrinter>& printers, int processes, int readsPerProcess);
 
 }  // namespace tgtest

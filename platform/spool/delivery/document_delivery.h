@@ -15,6 +15,11 @@ namespace spool {
 
 // Largest reply the port monitor keeps; printer replies are far shorter.
 inline constexpr std::size_t kReplyCapacity = 4096;
+// How long connecting and writing may take for a document that asks no reply.
+inline constexpr std::chrono::seconds kWriteWait{10};
+// How long a socket peer may take to close after a document that asks no
+// reply (see DeliveryPlan::closeWait).
+inline constexpr std::chrono::milliseconds kCloseWait{80};
 
 struct DeliveryPlan {
     bool wantReply = false;

@@ -28,9 +28,10 @@ public:
                     std::unique_ptr<Printer>& printer) const override {
         SpoolStore found = store();
         PrinterDefinition definition;
-        if (int error = found.findPrinter(name, definition))
+        EntryVersion version;
+        if (int error = found.findPrinter(name, definition, &version))
             return error;
-        printer = std::make_unique<FilePrinter>(std::move(found), std::move(definition), access);
+        printer = std::make_unique<FilePrinter>(std::move(found), std::move(definition), version, access);
         return 0;
     }
 

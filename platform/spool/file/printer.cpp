@@ -1,21 +1,33 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "printer.h"
 
+#include "monitor_threads.h"
 #include "printer_selection.h"
 #include "reading_document.h"
 
 #include <cerrno>
+#include <chrono>
 #include <map>
 #include <mutex>
-#include <system_error>
 #include <utility>
 
 namespace spool {
 namespace {
 
-// Replies nobody took by then belong to processes that have ended.
-constexpr std::chrono::minutes kReplyLifetime{5};
-// Every this many jobs a reading document clears such replies away.
+// File times are kept to the file system's clock tick (a few milliseconds):
+// an entry unchanged for this long when it was read has a version that no
+// later rewrite can repeat, so finding it again means it was not rewritten.
+constexpr std::chrono::seconds kSettledAge{1};
+
+bool isSettled(const EntryVersion& version) {
+    const auto changed =
+        std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::nanoseconds(version.changed)));
+    return version.inode != 0 && std::chrono::system_clock::now() - changed > kSettledAge;
+}
+
+// Every this many jobs a reading document's port monitor clears away the
+// replies nobody took.
 constexpr std::uint32_t kPruneEvery = 64;
 
 // This process's last reading job on each printer (by root and name).
@@ -44,17 +56,32 @@ ProcessReadingJobs& processReadingJobs() {
 
 }  // namespace
 
-FilePrinter::FilePrinter(SpoolStore store, PrinterDefinition definition, std::uint32_t access)
-    : m_store(std::move(store)), m_definition(std::move(definition)), m_access(access) {}
+FilePrinter::FilePrinter(SpoolStore store, PrinterDefinition definition, EntryVersion version,
+                         std::uint32_t access)
+    : m_store(std::move(store)),
+      m_definition(std::move(definition)),
+      m_definitionVersion(isSettled(version) ? version : EntryVersion{}),
+      m_access(access) {}
 
 FilePrinter::~FilePrinter() {
     waitForMonitor();
-    if (m_document)
+    if (m_document) {
         m_store.removeJob(m_document->jobId);  // a document never ended is dropped
+        if (m_replacedReply != 0)
+            m_store.removeReply(m_replacedReply);
+    }
 }
 
 int FilePrinter::currentDefinition(PrinterDefinition& definition) const {
-    return m_store.findPrinter(m_definition.name, definition);
+    // The printer's entry in the version read at opening still holds that
+    // definition; any other version (or one not settled then) is read anew.
+    EntryVersion now;
+    if (m_definitionVersion.inode != 0 && m_store.printerVersion(name(), now) == 0 &&
+        now == m_definitionVersion) {
+        definition = m_definition;
+        return 0;
+    }
+    return m_store.findPrinter(name(), definition);
 }
 
 int FilePrinter::currentInfo(PrinterInfo2& info) const {
@@ -71,9 +98,11 @@ int FilePrinter::readData(std::string_view valueName, std::vector<std::uint8_t>&
         const std::uint32_t jobId = m_readingJob ? m_readingJob : processReadingJobs().find(readingJobsKey());
         if (jobId == 0)
             return ENOENT;
+        // The value this handle's port monitor published (or failed to
+        // store) is at hand; any other is looked up in the store.
         if (m_monitor && m_monitor->jobId() == jobId) {
-            if (int error = m_monitor->replyStoreError())
-                return error;
+            if (int published = m_monitor->publishedValue(value); published != ENOENT)
+                return published;
         }
         result = m_store.readReply(jobId, name(), valueName, value);
     } else {
@@ -94,11 +123,9 @@ int FilePrinter::startReadingJob(std::uint32_t jobId) {
     if (int result = m_store.removeReply(jobId))
         return result;
     m_readingJob = jobId;
+    // The previous reply is no longer served; its file goes after delivery.
     const std::uint32_t previous = processReadingJobs().exchange(readingJobsKey(), jobId);
-    if (previous != 0 && previous != jobId)
-        m_store.removeReply(previous);
-    if (jobId % kPruneEvery == 0)
-        m_store.pruneReplies(kReplyLifetime);
+    m_replacedReply = previous != jobId ? previous : 0;
     return 0;
 }
 
@@ -113,6 +140,7 @@ int FilePrinter::startDocument(const std::string& documentName, std::uint32_t& j
         return result;
     if (int result = m_store.addJob(JobRecord{name(), documentName, "spooling"}, jobId))
         return result;
+    m_replacedReply = 0;
     if (isReadingDocument(documentName)) {
         if (int result = startReadingJob(jobId)) {
             m_store.removeJob(jobId);
@@ -132,15 +160,16 @@ int FilePrinter::endDocument() {
         return EINVAL;
     OpenDocument document = std::move(*m_document);
     m_document.reset();
-    m_monitor = std::make_shared<PortMonitor>(m_store, m_definition, document.jobId, document.name,
-                                              std::move(document.bytes), std::chrono::steady_clock::now());
-    try {
-        m_monitorThread = std::thread([monitor = m_monitor] { monitor->run(); });
-    } catch (const std::system_error& error) {
-        m_monitor.reset();
+    const ReplyHousekeeping housekeeping{std::exchange(m_replacedReply, 0),
+                                         document.jobId % kPruneEvery == 0};
+    auto monitor = std::make_shared<PortMonitor>(m_store, m_definition, document.jobId, document.name,
+                                                 std::move(document.bytes), std::chrono::steady_clock::now(),
+                                                 housekeeping);
+    if (int error = runOnMonitorThread([monitor] { monitor->run(); })) {
         m_store.updateJob(document.jobId, JobRecord{name(), document.name, "failed: no port monitor"});
-        return error.code().value();
+        return error;
     }
+    m_monitor = std::move(monitor);
     return 0;
 }
 
@@ -150,15 +179,18 @@ int FilePrinter::cancelJob(std::uint32_t jobId) {
     JobRecord job;
     if (m_store.findJob(jobId, job) != 0 || job.printerName != name())
         return ENOENT;
-    if (m_document && m_document->jobId == jobId)
+    if (m_document && m_document->jobId == jobId) {
         m_document.reset();
+        if (m_replacedReply != 0)
+            m_store.removeReply(std::exchange(m_replacedReply, 0));
+    }
     m_store.removeReply(jobId);
     return m_store.removeJob(jobId);
 }
 
 void FilePrinter::waitForMonitor() {
-    if (m_monitorThread.joinable())
-        m_monitorThread.join();
+    if (m_monitor)
+        m_monitor->wait();
     m_monitor.reset();
 }
 

@@ -7,7 +7,8 @@
 // the reply to the last reading document this process started on the
 // printer (through this handle, else through any other), so a process never
 // reads the reply to another process's job. Starting a reading document
-// removes the process's previous reply on that printer.
+// retires the process's previous reply on that printer (its file is removed
+// once the new document is delivered).
 #pragma once
 
 #include "open_document.h"
@@ -21,14 +22,14 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace spool {
 
 class FilePrinter : public Printer {
 public:
-    FilePrinter(SpoolStore store, PrinterDefinition definition, std::uint32_t access);
+    // `version`: the version of the printer's entry `definition` was read from.
+    FilePrinter(SpoolStore store, PrinterDefinition definition, EntryVersion version, std::uint32_t access);
     FilePrinter(const FilePrinter&) = delete;
     FilePrinter& operator=(const FilePrinter&) = delete;
     ~FilePrinter() override;
@@ -49,11 +50,12 @@ private:
 
     const SpoolStore m_store;
     const PrinterDefinition m_definition;
+    const EntryVersion m_definitionVersion;  // no version when it was not settled
     const std::uint32_t m_access;
     std::optional<OpenDocument> m_document;
     std::shared_ptr<PortMonitor> m_monitor;
-    std::uint32_t m_readingJob = 0;  // this handle's last reading document
-    std::thread m_monitorThread;
+    std::uint32_t m_readingJob = 0;     // this handle's last reading document
+    std::uint32_t m_replacedReply = 0;  // the reply the open reading document replaces
 };
 
 }  // namespace spool

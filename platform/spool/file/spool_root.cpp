@@ -52,6 +52,17 @@ const char* folderName(EntryFolder folder) {
     return "";
 }
 
+EntryVersion versionOf(const struct stat& status) {
+    constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
+    return EntryVersion{
+        static_cast<std::uint64_t>(status.st_dev),
+        static_cast<std::uint64_t>(status.st_ino),
+        static_cast<std::int64_t>(status.st_size),
+        static_cast<std::int64_t>(status.st_mtim.tv_sec) * kNanosecondsPerSecond + status.st_mtim.tv_nsec,
+        static_cast<std::int64_t>(status.st_ctim.tv_sec) * kNanosecondsPerSecond + status.st_ctim.tv_nsec,
+    };
+}
+
 int makeDirectory(const std::filesystem::path& path) {
     if (::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST)
         return 0;
@@ -111,21 +122,37 @@ int SpoolRoot::ensureFolder(EntryFolder folder) const {
     return makeDirectory(folderPath(folder));
 }
 
-int SpoolRoot::readEntry(EntryFolder folder, std::string_view key, std::string& bytes) const {
+int SpoolRoot::readEntry(EntryFolder folder, std::string_view key, std::string& bytes,
+                         EntryVersion* version) const {
     if (m_directory.empty())
         return ENOENT;
     FileDescriptor file;
-    if (int result = openRegularFile(folderPath(folder) / key, O_RDONLY, kMaxEntrySize, file))
+    struct stat status {};
+    if (int result = openRegularFile(folderPath(folder) / key, O_RDONLY, kMaxEntrySize, file, &status))
         return result;
+    if (version)
+        *version = versionOf(status);
     return readOpenedFile(file.get(), kMaxEntrySize, bytes);
+}
+
+int SpoolRoot::entryVersion(EntryFolder folder, std::string_view key, EntryVersion& version) const {
+    if (m_directory.empty())
+        return ENOENT;
+    struct stat status {};
+    if (::fstatat(AT_FDCWD, (folderPath(folder) / key).c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno;
+    if (!S_ISREG(status.st_mode))
+        return kNotRegularFile;
+    version = versionOf(status);
+    return 0;
 }
 
 int SpoolRoot::writeTemporary(EntryFolder folder, std::string_view bytes,
                               std::filesystem::path& temporary) const {
     if (bytes.size() > kMaxEntrySize)
         return EFBIG;
-    if (int result = ensureFolder(folder))
-        return result;
+    if (m_directory.empty())
+        return ENOENT;
     // The process id, a random tag and a sequence keep temporary names apart
     // even when two copies of this code run in one process (a program and
     // the link library it loads).
@@ -133,8 +160,17 @@ int SpoolRoot::writeTemporary(EntryFolder folder, std::string_view bytes,
     static std::atomic<unsigned> sequence{0};
     temporary = folderPath(folder) / (kTemporaryPrefix + std::to_string(::getpid()) + "-" +
                                       std::to_string(tag) + "-" + std::to_string(sequence.fetch_add(1)));
-    FileDescriptor file(
-        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    const auto create = [&] {
+        return FileDescriptor(
+            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    };
+    FileDescriptor file = create();
+    // The folders are made when the first entry needs them, not checked on every write.
+    if (!file.valid() && errno == ENOENT) {
+        if (int result = ensureFolder(folder))
+            return result;
+        file = create();
+    }
     if (!file.valid())
         return errno;
     int result = writeWhole(file.get(), bytes);
@@ -203,12 +239,18 @@ void SpoolRoot::removeEntriesOlderThan(EntryFolder folder, std::chrono::seconds 
 }
 
 int SpoolRoot::nextJobNumber(std::uint32_t& number) const {
-    if (int result = ensureFolder(EntryFolder::Jobs))
-        return result;
+    if (m_directory.empty())
+        return ENOENT;
+    const auto counterPath = m_directory / kJobCounterFile;
     FileDescriptor counter;
-    if (int result =
-            openRegularFile(m_directory / kJobCounterFile, O_RDWR | O_CREAT, kMaxCounterSize, counter))
-        return result;
+    int opened = openRegularFile(counterPath, O_RDWR | O_CREAT, kMaxCounterSize, counter);
+    if (opened == ENOENT) {  // no spool root yet
+        if (int result = ensureFolder(EntryFolder::Jobs))
+            return result;
+        opened = openRegularFile(counterPath, O_RDWR | O_CREAT, kMaxCounterSize, counter);
+    }
+    if (opened != 0)
+        return opened;
     while (::flock(counter.get(), LOCK_EX) != 0) {
         if (errno != EINTR)
             return errno;

@@ -21,6 +21,18 @@ namespace spool {
 // characters, replies of a few kilobytes), far below what would hurt to read.
 inline constexpr std::uint64_t kMaxEntrySize = 1u << 20;
 
+// One version of an entry's file. Every write puts a new file in the
+// entry's place, so an entry found in the same version still holds the
+// bytes read from it before.
+struct EntryVersion {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;  // 0: no version known
+    std::int64_t size = 0;
+    std::int64_t modified = 0;  // nanoseconds
+    std::int64_t changed = 0;   // nanoseconds
+    bool operator==(const EntryVersion&) const = default;
+};
+
 enum class EntryFolder {
     Ports,
     Printers,
@@ -39,7 +51,11 @@ public:
     const std::filesystem::path& directory() const { return m_directory; }
 
     // Fails with kNotRegularFile or EFBIG for an entry that is refused unread.
-    int readEntry(EntryFolder folder, std::string_view key, std::string& bytes) const;
+    // Gives the version read when `version` is set.
+    int readEntry(EntryFolder folder, std::string_view key, std::string& bytes,
+                  EntryVersion* version = nullptr) const;
+    // The version of the entry's file now, without reading it.
+    int entryVersion(EntryFolder folder, std::string_view key, EntryVersion& version) const;
     // Creates or replaces the entry; EFBIG for more than kMaxEntrySize bytes.
     int writeEntry(EntryFolder folder, std::string_view key, std::string_view bytes) const;
     // Creates the entry; EEXIST when it exists already.

@@ -47,9 +47,10 @@ void sortByName(std::vector<Item>& items) {
 SpoolStore::SpoolStore(SpoolRoot root) : m_root(std::move(root)) {}
 
 template <typename Decoded, typename Decoder>
-int SpoolStore::readRecord(EntryFolder folder, std::string_view key, Decoder decoder, Decoded& out) const {
+int SpoolStore::readRecord(EntryFolder folder, std::string_view key, Decoder decoder, Decoded& out,
+                           EntryVersion* version) const {
     std::string bytes;
-    if (int result = m_root.readEntry(folder, key, bytes))
+    if (int result = m_root.readEntry(folder, key, bytes, version))
         return result;
     const auto record = FieldRecord::decode(bytes);
     if (!record)
@@ -111,10 +112,14 @@ int SpoolStore::listPorts(std::vector<PortDefinition>& ports, std::vector<Refuse
     return result;
 }
 
-int SpoolStore::findPrinter(std::string_view name, PrinterDefinition& printer) const {
-    if (int result = readRecord(EntryFolder::Printers, nameKey(name), decodePrinter, printer))
+int SpoolStore::findPrinter(std::string_view name, PrinterDefinition& printer, EntryVersion* version) const {
+    if (int result = readRecord(EntryFolder::Printers, nameKey(name), decodePrinter, printer, version))
         return result;
     return printer.name == name ? 0 : ENOENT;
+}
+
+int SpoolStore::printerVersion(std::string_view name, EntryVersion& version) const {
+    return m_root.entryVersion(EntryFolder::Printers, nameKey(name), version);
 }
 
 int SpoolStore::addPrinter(const PrinterDefinition& printer) const {

@@ -28,7 +28,10 @@ public:
     int removePort(std::string_view name) const;
     int listPorts(std::vector<PortDefinition>& ports, std::vector<RefusedEntry>* refused = nullptr) const;
 
-    int findPrinter(std::string_view name, PrinterDefinition& printer) const;
+    // Gives the version of the printer's entry when `version` is set.
+    int findPrinter(std::string_view name, PrinterDefinition& printer, EntryVersion* version = nullptr) const;
+    // The version of the printer's entry now, without reading it.
+    int printerVersion(std::string_view name, EntryVersion& version) const;
     int addPrinter(const PrinterDefinition& printer) const;
     // Removes the printer with its jobs and data values.
     int removePrinter(std::string_view name) const;
@@ -60,7 +63,8 @@ public:
 
 private:
     template <typename Decoded, typename Decoder>
-    int readRecord(EntryFolder folder, std::string_view key, Decoder decoder, Decoded& out) const;
+    int readRecord(EntryFolder folder, std::string_view key, Decoder decoder, Decoded& out,
+                   EntryVersion* version = nullptr) const;
 
     // Reads every entry of the folder; `take(key, decoded)` gets each one read.
     template <typename Decoded, typename Decoder, typename Take>

@@ -7,17 +7,18 @@
 
 namespace spool {
 
-int openRegularFile(const std::filesystem::path& path, int flags, std::uint64_t maxSize,
-                    FileDescriptor& file) {
+int openRegularFile(const std::filesystem::path& path, int flags, std::uint64_t maxSize, FileDescriptor& file,
+                    struct stat* status) {
     FileDescriptor opened(::open(path.c_str(), flags | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0644));
     if (!opened.valid())
         return errno;
-    struct stat status {};
-    if (::fstat(opened.get(), &status) != 0)
+    struct stat own {};
+    struct stat& openedStatus = status ? *status : own;
+    if (::fstat(opened.get(), &openedStatus) != 0)
         return errno;
-    if (!S_ISREG(status.st_mode))
+    if (!S_ISREG(openedStatus.st_mode))
         return kNotRegularFile;
-    if (static_cast<std::uint64_t>(status.st_size) > maxSize)
+    if (static_cast<std::uint64_t>(openedStatus.st_size) > maxSize)
         return EFBIG;
     file = std::move(opened);
     return 0;
@@ -39,6 +40,10 @@ int readOpenedFile(int fd, std::uint64_t maxSize, std::string& bytes) {
         if (bytes.size() + static_cast<std::size_t>(count) > maxSize)
             return EFBIG;
         bytes.append(buffer, static_cast<std::size_t>(count));
+        // A regular file gives less than asked only at its end: no read
+        // is needed to see the end of a small entry.
+        if (static_cast<std::size_t>(count) < sizeof buffer)
+            return 0;
     }
 }
 

@@ -8,6 +8,8 @@
 
 #include "file_descriptor.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <filesystem>
@@ -20,9 +22,10 @@ namespace spool {
 inline constexpr int kNotRegularFile = ENXIO;
 
 // Opens `path` with `flags` (O_RDONLY or O_RDWR, optionally O_CREAT with
-// mode 0644); symbolic links are not followed.
-int openRegularFile(const std::filesystem::path& path, int flags, std::uint64_t maxSize,
-                    FileDescriptor& file);
+// mode 0644); symbolic links are not followed. `status`, when set, gets the
+// opened file's status.
+int openRegularFile(const std::filesystem::path& path, int flags, std::uint64_t maxSize, FileDescriptor& file,
+                    struct stat* status = nullptr);
 
 // Reads the rest of an opened file, at most `maxSize` bytes.
 int readOpenedFile(int fd, std::uint64_t maxSize, std::string& bytes);

@@ -16,7 +16,6 @@
 #include "device_uri.h"
 #include "document_delivery.h"
 #include "job_reply.h"
-#include "port_monitor.h"
 #include "printer_discovery.h"
 #include "program_version.h"
 #include "reading_document.h"
@@ -135,7 +134,7 @@ int main(int argc, char** argv) {
     plan.wantReply = spool::isReadingDocument(title);
     plan.writeDeadline = started + (plan.wantReply ? kReplyWait : spool::kWriteWait);
     plan.replyDeadline = started + kReplyWait;
-    plan.closeWait = spool::kReplyWait;
+    plan.closeWait = spool::kCloseWait;
     if (!command)
         plan.stallWait = kPrintStallWait;
     const spool::DeliveryOutcome outcome = spool::deliverDocument(*target, document, plan);
