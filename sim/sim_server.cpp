@@ -139,10 +139,16 @@ int SimServer::run() {
         const size_t polled = fds.size() - kFirstConnection;
         for (size_t i = 0; i < polled; ++i) {
             Connection& connection = *m_connections[i];
-            const short revents = fds[kFirstConnection + i].revents;
+            const pollfd& polledFd = fds[kFirstConnection + i];
+            const short revents = polledFd.revents;
+            // A client may write the rest of its job into the socket and close while the
+            // printer has paused reading to print what it holds: those bytes are read once
+            // it reads again, so the hang-up alone does not end the job.
+            const bool restOfJobWaits =
+                !(polledFd.events & POLLIN) && !(revents & POLLERR) && hasPrintingToDo(connection);
             if (revents & POLLIN) {
                 receive(connection);
-            } else if (revents & (POLLERR | POLLHUP)) {
+            } else if ((revents & (POLLERR | POLLHUP)) && !restOfJobWaits) {
                 simLog(connection.label() + " dropped by the client");
                 connection.setPhase(Connection::Phase::InputEnded);
             }

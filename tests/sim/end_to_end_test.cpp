@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -283,5 +285,28 @@ TEST(SimEndToEndTest, PrintingALargePageHoldsUpNoOtherConnectionAndTakesLittleMe
         EXPECT_LT(peakMemoryOf(sim.pid()), size_t{48} << 20);
     }
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(folder) / "job-1-page-1.png"));
+    std::filesystem::remove_all(folder);
+}
+
+TEST(SimEndToEndTest, AJobWrittenWholeAndClosedWhileThePrinterIsBusyIsPrintedWhole) {
+    char folder[] = "/tmp/t410-pages-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::filesystem::path secondPage = std::filesystem::path(folder) / "job-1-page-2.png";
+    {
+        const std::string device = std::string(folder) + "/t410.sock";
+        SimProcess sim({"--device", "unix:" + device, "--print-dir", folder});
+        {
+            // While the first page prints, the printer takes in what it may hold of the
+            // second (about 315 KB) and stops reading; the client puts the rest into the
+            // socket and closes it.
+            RawClient job = RawClient::unixSocket(sim.devicePath());
+            job.send(simtest::job(
+                {simtest::greyPage(20000, 4000, 0x80), simtest::greyPage(20000, 1000, 0x40, 1)}));
+        }
+        for (int wait = 0; wait < 6000 && !std::filesystem::exists(secondPage); ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    EXPECT_TRUE(std::filesystem::exists(secondPage)) << "the end of the job was lost";
     std::filesystem::remove_all(folder);
 }

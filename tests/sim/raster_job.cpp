@@ -36,7 +36,7 @@ Bytes job(std::initializer_list<Bytes> parts) {
     return bytes;
 }
 
-Bytes greyPage(unsigned width, unsigned height, uint8_t grey) {
+Bytes greyPage(unsigned width, unsigned height, uint8_t grey, unsigned linesPerRecord) {
     Bytes page = header({width, height, 8, width, 18});
     Bytes line;
     for (unsigned x = 0; x < width;) {
@@ -46,7 +46,7 @@ Bytes greyPage(unsigned width, unsigned height, uint8_t grey) {
         x += run;
     }
     for (unsigned y = 0; y < height;) {
-        const unsigned copies = std::min(height - y, 256u);
+        const unsigned copies = std::min(height - y, linesPerRecord);
         page.push_back(static_cast<uint8_t>(copies - 1));
         page.insert(page.end(), line.begin(), line.end());
         y += copies;

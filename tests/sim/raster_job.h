@@ -26,7 +26,9 @@ Bytes header(const PageHeader& page);
 Bytes job(std::initializer_list<Bytes> parts);
 
 // A whole page of `width` x `height` 8-bit grey dots of one value: its
-// header and its lines, each 256 lines one repeated line of repeated runs.
-Bytes greyPage(unsigned width, unsigned height, uint8_t grey);
+// header and its lines, each `linesPerRecord` lines (at most 256) one
+// repeated line of repeated runs. One line per record makes the page's
+// bytes grow with its height.
+Bytes greyPage(unsigned width, unsigned height, uint8_t grey, unsigned linesPerRecord = 256);
 
 }  // namespace simtest
