@@ -7,7 +7,11 @@
 #include <utility>
 
 CSendSelectDlg::CSendSelectDlg(std::function<void()> dataCheck)
-    : ui::Dialog(IDD_SEND_SELECT), m_dataCheck(std::move(dataCheck)) {}
+    : ui::Dialog(IDD_SEND_SELECT), m_dataCheck(std::move(dataCheck)) {
+    // Every send shows the dialog; its showing sets the radio group from the
+    // choice, which is all a showing changes, so the window is built once.
+    KeepWindowBetweenShowings();
+}
 
 int CSendSelectDlg::SelectChoice() {
     m_choice = 0;

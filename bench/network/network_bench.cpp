@@ -12,16 +12,12 @@
 #include "sim_process.h"
 #include "tglink.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -30,19 +26,6 @@ using tgbench::Clock;
 using tgbench::median;
 
 constexpr std::uint8_t kLoopback[4] = {127, 0, 0, 1};
-
-// Starts the simulator with its log going nowhere, so that the figures are
-// readable; the simulator inherits standard error at its start.
-std::unique_ptr<tgtest::SimProcess> quietSimulator() {
-    const int savedError = dup(STDERR_FILENO);
-    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
-    dup2(nowhere, STDERR_FILENO);
-    auto sim = std::make_unique<tgtest::SimProcess>();
-    dup2(savedError, STDERR_FILENO);
-    close(nowhere);
-    close(savedError);
-    return sim;
-}
 
 double microseconds(Clock::duration d) {
     return std::chrono::duration<double, std::micro>(d).count();
@@ -102,12 +85,12 @@ int run(const Comparison& comparison, int rounds) {
 
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 300;
-    const auto sim = quietSimulator();
+    const tgtest::SimProcess sim({}, tgtest::SimLog::Discarded);
 
     PrinterTarget target{};
     target.connectionKind = TG_CONNECTION_NETWORK;
     std::copy(std::begin(kLoopback), std::end(kLoopback), target.ipAddress);
-    target.port = sim->port();
+    target.port = sim.port();
     std::array<std::int32_t, TG_PARAM_COUNT> param{};
     std::array<std::int32_t, TG_ADJUST_COUNT> adjust{};
     std::array<std::int32_t, TG_ADDRESS_COUNT> address{};
@@ -134,26 +117,26 @@ int main(int argc, char** argv) {
                     0;
          },
          [&] {
-             return bench::baselineExchange(kLoopback, sim->port(), readCommand, answer);
+             return bench::baselineExchange(kLoopback, sim.port(), readCommand, answer);
          }},
         {"DllSetPrinterParam", [&] { return DllSetPrinterParam(&target, param.data(), &systemError) == 0; },
          [&] {
-             return bench::baselineExchange(kLoopback, sim->port(), setCommand, {});
+             return bench::baselineExchange(kLoopback, sim.port(), setCommand, {});
          }},
         {"DllSetPrinterAdjust",
          [&] { return DllSetPrinterAdjust(&target, adjust.data(), &systemError) == 0; },
          [&] {
-             return bench::baselineExchange(kLoopback, sim->port(), adjustCommand, {});
+             return bench::baselineExchange(kLoopback, sim.port(), adjustCommand, {});
          }},
         {"DllSetPrinterAdd", [&] { return DllSetPrinterAdd(&target, address.data(), &systemError) == 0; },
          [&] {
              return bench::baselineExchange(
-                 kLoopback, sim->port(),
+                 kLoopback, sim.port(),
                  std::span<const std::uint8_t>(addressCommands.bytes.data(), addressCommands.length), {});
          }},
         {"DllResetPrinter", [&] { return DllResetPrinter(&target, &systemError) == 0; },
          [&] {
-             return bench::baselineExchange(kLoopback, sim->port(), reset, {});
+             return bench::baselineExchange(kLoopback, sim.port(), reset, {});
          }},
     };
     int status = 0;

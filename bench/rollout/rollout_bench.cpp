@@ -13,9 +13,6 @@
 #include "sim_process.h"
 #include "temporary_directory.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -28,18 +25,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr std::chrono::minutes kRunWait{30};
-
-// A simulator whose log goes nowhere, so that the figures stay readable.
-std::unique_ptr<tgtest::SimProcess> quietSimulator() {
-    const int saved = ::dup(STDERR_FILENO);
-    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    ::dup2(null, STDERR_FILENO);
-    auto sim = std::make_unique<tgtest::SimProcess>();
-    ::dup2(saved, STDERR_FILENO);
-    ::close(null);
-    ::close(saved);
-    return sim;
-}
 
 // A settings file whose printers mirror and print with that density.
 void writeSettings(const std::filesystem::path& file, int mirror, int density) {
@@ -70,7 +55,8 @@ int main(int argc, char** argv) {
     std::vector<std::unique_ptr<tgtest::SimProcess>> sims;
     std::ofstream list(folder.path() / "printers.txt");
     for (int i = 0; i < printers; ++i) {
-        sims.push_back(quietSimulator());
+        sims.push_back(
+            std::make_unique<tgtest::SimProcess>(std::vector<std::string>{}, tgtest::SimLog::Discarded));
         list << "127.0.0.1:" << sims.back()->port() << '\n';
     }
     list.close();

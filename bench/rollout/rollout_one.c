@@ -9,6 +9,7 @@
  *
  * Exit status 0 when the printer read back what was sent and was reset.
  */
+#include "bind_export.h"
 #include "tglink.h"
 
 #include <dlfcn.h>
@@ -24,14 +25,6 @@ struct Functions {
     DllSetPrinterAdjustFn setAdjust;
     DllResetPrinterFn reset;
 };
-
-/* dlsym gives an object pointer; copying its bytes turns it into a function
- * pointer. */
-static int bind(void* library, const char* name, void* function, size_t size) {
-    void* symbol = dlsym(library, name);
-    memcpy(function, &symbol, size);
-    return symbol != NULL;
-}
 
 /* The library beside this program. */
 static void* openLibrary(void) {
@@ -76,10 +69,10 @@ int main(int argc, char** argv) {
     target.port = (uint32_t)strtoul(argv[1], NULL, 10);
     void* library = openLibrary();
     struct Functions f;
-    if (library == NULL || !bind(library, "DllGetPrinterParam", &f.getParam, sizeof f.getParam) ||
-        !bind(library, "DllSetPrinterParam", &f.setParam, sizeof f.setParam) ||
-        !bind(library, "DllSetPrinterAdjust", &f.setAdjust, sizeof f.setAdjust) ||
-        !bind(library, "DllResetPrinter", &f.reset, sizeof f.reset))
+    if (library == NULL || !bindExport(library, "DllGetPrinterParam", &f.getParam, sizeof f.getParam) ||
+        !bindExport(library, "DllSetPrinterParam", &f.setParam, sizeof f.setParam) ||
+        !bindExport(library, "DllSetPrinterAdjust", &f.setAdjust, sizeof f.setAdjust) ||
+        !bindExport(library, "DllResetPrinter", &f.reset, sizeof f.reset))
         return 2;
     const int result = apply(&f, &target, (int32_t)atoi(argv[2]), (int32_t)atoi(argv[3]));
     dlclose(library);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
 #include "send_from_c.h"
 
+#include "bind_export.h"
+
 #include <dlfcn.h>
 #include <string.h>
 
@@ -12,20 +14,12 @@ struct SendFunctions {
     DllResetPrinterFn reset;
 };
 
-/* dlsym gives an object pointer; copying its bytes turns it into a function
- * pointer. */
-static int bind(void* library, const char* name, void* function, size_t size) {
-    void* symbol = dlsym(library, name);
-    memcpy(function, &symbol, size);
-    return symbol != NULL;
-}
-
 static int bindAll(void* library, struct SendFunctions* f) {
-    return bind(library, "DllSetPrinterParam", &f->setParam, sizeof f->setParam) &&
-           bind(library, "DllSetPrinterAdjust", &f->setAdjust, sizeof f->setAdjust) &&
-           bind(library, "DllSetPrinterAdd", &f->setAddress, sizeof f->setAddress) &&
-           bind(library, "DllGetPrinterParam", &f->getParam, sizeof f->getParam) &&
-           bind(library, "DllResetPrinter", &f->reset, sizeof f->reset);
+    return bindExport(library, "DllSetPrinterParam", &f->setParam, sizeof f->setParam) &&
+           bindExport(library, "DllSetPrinterAdjust", &f->setAdjust, sizeof f->setAdjust) &&
+           bindExport(library, "DllSetPrinterAdd", &f->setAddress, sizeof f->setAddress) &&
+           bindExport(library, "DllGetPrinterParam", &f->getParam, sizeof f->getParam) &&
+           bindExport(library, "DllResetPrinter", &f->reset, sizeof f->reset);
 }
 
 /* The operating parameters follow the ten DIP switches. */

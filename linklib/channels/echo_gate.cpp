@@ -5,8 +5,6 @@
 #include "library_loader.h"
 #include "system_error.h"
 
-#include <limits.h>
-
 #include <cerrno>
 #include <cstring>
 
@@ -17,12 +15,6 @@ namespace {
 constexpr std::uint32_t kEchoTimeoutMs = 1000;
 constexpr std::uint8_t kEchoTimeToLive = 255;
 
-// The file the echo module was first loaded from in this process, empty
-// before. The module stays mapped once loaded, so loading it by this path
-// gives the same module as the search by name would, without searching the
-// folders again at every call.
-char g_echoModuleFile[PATH_MAX];
-
 // Loads the echo module and looks its three entry points up; unloads it again
 // when any is missing. unload() forgets them.
 struct EchoModule {
@@ -32,12 +24,9 @@ struct EchoModule {
     IcmpSendEchoFn sendEcho = nullptr;
 
     bool load() {
-        const bool found = g_echoModuleFile[0] != '\0';
-        module = winload::LoadLibraryA(found ? g_echoModuleFile : "ICMP.DLL");
+        module = winload::LoadLibraryA("ICMP.DLL");
         if (module == nullptr)
             return false;
-        if (!found)
-            winload::GetModuleFileNameA(module, g_echoModuleFile, sizeof g_echoModuleFile);
         createFile = winload::GetProcAddressAs<IcmpCreateFileFn>(module, "IcmpCreateFile");
         closeHandle = winload::GetProcAddressAs<IcmpCloseHandleFn>(module, "IcmpCloseHandle");
         sendEcho = winload::GetProcAddressAs<IcmpSendEchoFn>(module, "IcmpSendEcho");

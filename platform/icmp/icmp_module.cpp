@@ -5,7 +5,13 @@
 // The socket is an unprivileged echo socket (SOCK_DGRAM, IPPROTO_ICMP) where
 // the system allows one to this user (net.ipv4.ping_group_range), else a raw
 // ICMP socket (root or CAP_NET_RAW). Where neither can be opened, opening
-// the handle fails with the raw socket's error number.
+// the handle fails with the raw socket's error number. A raw socket receives
+// only the ICMP messages that can answer a request (echo replies and the
+// two errors), not the requests themselves: on the loopback it would
+// otherwise wake for its own request before the reply.
+//
+// The request's time-to-live travels with the request itself (ancillary
+// data of sendmsg), so a request costs no socket option call.
 #include "echo_packet.h"
 #include "icmp_api.h"
 
@@ -13,6 +19,7 @@
 #include <time.h>  // linux/errqueue.h needs struct timespec first
 #include <linux/errqueue.h>
 // clang-format on
+#include <linux/icmp.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -55,8 +62,20 @@ IcmpHandle handleOf(int socket, bool datagram) {
 // asking again for the refused kind at every echo.
 std::atomic<bool> rawSocketsOnly{false};
 
+// The ICMP types that answer an echo request: its reply and the errors
+// matchEchoAnswer knows.
+constexpr std::uint32_t kAnswerTypes =
+    1u << ICMP_ECHOREPLY | 1u << ICMP_DEST_UNREACH | 1u << ICMP_TIME_EXCEEDED;
+
 int openRawSocket() {
-    return ::socket(AF_INET, SOCK_RAW | SOCK_CLOEXEC | SOCK_NONBLOCK, IPPROTO_ICMP);
+    const int socket = ::socket(AF_INET, SOCK_RAW | SOCK_CLOEXEC | SOCK_NONBLOCK, IPPROTO_ICMP);
+    if (socket < 0)
+        return -1;
+    // The filter names the types to drop. Without it the socket still
+    // works: what it receives is matched against the request anyway.
+    const icmp_filter others{~kAnswerTypes};
+    setsockopt(socket, SOL_RAW, ICMP_FILTER, &others, sizeof others);
+    return socket;
 }
 
 // An unprivileged echo socket that also reports the time-to-live of replies
@@ -79,8 +98,22 @@ std::uint32_t elapsedMs(Clock::time_point since) {
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since).count());
 }
 
+// The header of a message of one buffer to or from `address`, with room for
+// ancillary data in `control` (none when it is empty).
+msghdr messageHeader(sockaddr_in& address, iovec& data, std::span<std::uint8_t> control) {
+    msghdr message{};
+    message.msg_name = &address;
+    message.msg_namelen = sizeof address;
+    message.msg_iov = &data;
+    message.msg_iovlen = 1;
+    message.msg_control = control.empty() ? nullptr : control.data();
+    message.msg_controllen = control.size();
+    return message;
+}
+
+// Sends the request, with the time-to-live of requestOptions when given.
 bool sendRequest(int socket, IpAddr destination, icmpecho::EchoIdentity identity, const void* requestData,
-                 std::uint16_t requestSize) {
+                 std::uint16_t requestSize, const IpOptionInformation* requestOptions) {
     std::uint8_t packet[icmpecho::kEchoHeaderLength + kLargestRequestData];
     const auto* data = static_cast<const std::uint8_t*>(requestData);
     const std::size_t length =
@@ -88,9 +121,18 @@ bool sendRequest(int socket, IpAddr destination, icmpecho::EchoIdentity identity
     sockaddr_in to{};
     to.sin_family = AF_INET;
     to.sin_addr.s_addr = destination;
-    const ssize_t sent =
-        sendto(socket, packet, length, MSG_NOSIGNAL, reinterpret_cast<const sockaddr*>(&to), sizeof to);
-    return sent == static_cast<ssize_t>(length);
+    iovec bytes{packet, length};
+    alignas(cmsghdr) std::uint8_t control[CMSG_SPACE(sizeof(int))]{};
+    msghdr message = messageHeader(to, bytes, {control, requestOptions != nullptr ? sizeof control : 0});
+    if (requestOptions != nullptr) {
+        cmsghdr* ttl = CMSG_FIRSTHDR(&message);
+        ttl->cmsg_level = IPPROTO_IP;
+        ttl->cmsg_type = IP_TTL;
+        ttl->cmsg_len = CMSG_LEN(sizeof(int));
+        const int value = requestOptions->Ttl;
+        std::memcpy(CMSG_DATA(ttl), &value, sizeof value);
+    }
+    return sendmsg(socket, &message, MSG_NOSIGNAL) == static_cast<ssize_t>(length);
 }
 
 void storeReply(const icmpecho::EchoAnswer& answer, std::uint32_t roundTripMs, void* replyBuffer) {
@@ -143,13 +185,7 @@ Reception receiveDatagramReply(int socket, const Request& request, std::span<std
     sockaddr_in from{};
     alignas(cmsghdr) std::uint8_t control[CMSG_SPACE(sizeof(int))];
     iovec data{buffer.data(), buffer.size()};
-    msghdr message{};
-    message.msg_name = &from;
-    message.msg_namelen = sizeof from;
-    message.msg_iov = &data;
-    message.msg_iovlen = 1;
-    message.msg_control = control;
-    message.msg_controllen = sizeof control;
+    msghdr message = messageHeader(from, data, control);
     const ssize_t received = recvmsg(socket, &message, 0);
     if (received < 0)
         return receiveError(received);
@@ -176,13 +212,7 @@ Reception receiveDatagramError(int socket, const Request& request, std::span<std
     alignas(cmsghdr) std::uint8_t
         control[CMSG_SPACE(sizeof(int)) + CMSG_SPACE(sizeof(sock_extended_err) + sizeof(sockaddr_in))];
     iovec data{buffer.data(), buffer.size()};
-    msghdr message{};
-    message.msg_name = &requestDestination;
-    message.msg_namelen = sizeof requestDestination;
-    message.msg_iov = &data;
-    message.msg_iovlen = 1;
-    message.msg_control = control;
-    message.msg_controllen = sizeof control;
+    msghdr message = messageHeader(requestDestination, data, control);
     const ssize_t received = recvmsg(socket, &message, MSG_ERRQUEUE);
     if (received < 0)
         return receiveError(received);
@@ -256,11 +286,6 @@ __attribute__((visibility("default"))) uint32_t IcmpSendEcho(IcmpHandle handle, 
         return 0;
     }
     const int socket = socketOf(handle);
-    if (requestOptions != nullptr) {
-        const int ttl = requestOptions->Ttl;
-        if (setsockopt(socket, IPPROTO_IP, IP_TTL, &ttl, sizeof ttl) != 0)
-            return 0;
-    }
     const bool datagram = isDatagramHandle(handle);
 
     // On an unprivileged echo socket the system puts its own identifier in
@@ -270,7 +295,7 @@ __attribute__((visibility("default"))) uint32_t IcmpSendEcho(IcmpHandle handle, 
     std::memcpy(request.destination, &destination, sizeof request.destination);
 
     const Clock::time_point start = Clock::now();
-    if (!sendRequest(socket, destination, request.identity, requestData, requestSize))
+    if (!sendRequest(socket, destination, request.identity, requestData, requestSize, requestOptions))
         return 0;
 
     std::uint8_t packet[kLargestPacket];

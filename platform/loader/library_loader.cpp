@@ -11,6 +11,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
+#include <string>
+#include <vector>
 
 namespace winload {
 
@@ -81,20 +84,9 @@ bool foundIn(const char* folder, const char* subfolder, const char* file, HMODUL
     return true;
 }
 
-}  // namespace
-
-HMODULE LoadLibraryA(const char* moduleName) {
-    if (moduleName == nullptr || *moduleName == '\0') {
-        errno = EINVAL;
-        return nullptr;
-    }
-    const ModuleFile file = moduleFile(moduleName);
-    if (std::strchr(file.fileName, '/') != nullptr) {
-        HMODULE module = dlopen(file.fileName, kLoadFlags);
-        if (module == nullptr)
-            errno = access(file.fileName, F_OK) == 0 ? ELIBBAD : ENOENT;
-        return module;
-    }
+// Searches the folders for a bare file name, in the order given above; the
+// module, or null with errno set.
+HMODULE searchFor(const ModuleFile& file) {
     // The program's own folder first (the build folder, or a copy that
     // keeps everything together), then the folders of an installed copy
     // found from the program's place, so that the installed tree can move.
@@ -116,6 +108,72 @@ HMODULE LoadLibraryA(const char* moduleName) {
         return module;
     }
     return openOrFail(file.fileName, ENOENT);
+}
+
+// The files that bare file names were found as in this process. A module
+// once loaded stays mapped (RTLD_NODELETE), so loading the file found the
+// first time gives the same module again: each name is searched for once
+// per process, not at every load.
+class FoundFiles {
+public:
+    // Copies the file fileName was found as into `file`; false when it has
+    // not been found yet.
+    bool find(const char* fileName, Path& file) {
+        const std::lock_guard<std::mutex> lock(m_lock);
+        for (const Found& found : m_found) {
+            if (found.fileName == fileName)
+                return std::snprintf(file, sizeof file, "%s", found.file.c_str()) > 0;
+        }
+        return false;
+    }
+
+    void remember(const char* fileName, HMODULE module) {
+        link_map* loaded = nullptr;
+        if (dlinfo(module, RTLD_DI_LINKMAP, &loaded) != 0 || loaded == nullptr || loaded->l_name == nullptr ||
+            loaded->l_name[0] != '/' || std::strlen(loaded->l_name) >= sizeof(Path)) {
+            return;
+        }
+        const std::lock_guard<std::mutex> lock(m_lock);
+        m_found.push_back({fileName, loaded->l_name});
+    }
+
+private:
+    struct Found {
+        std::string fileName;
+        std::string file;
+    };
+    std::mutex m_lock;
+    std::vector<Found> m_found;
+};
+
+FoundFiles& foundFiles() {
+    static FoundFiles files;
+    return files;
+}
+
+}  // namespace
+
+HMODULE LoadLibraryA(const char* moduleName) {
+    if (moduleName == nullptr || *moduleName == '\0') {
+        errno = EINVAL;
+        return nullptr;
+    }
+    const ModuleFile file = moduleFile(moduleName);
+    if (std::strchr(file.fileName, '/') != nullptr) {
+        HMODULE module = dlopen(file.fileName, kLoadFlags);
+        if (module == nullptr)
+            errno = access(file.fileName, F_OK) == 0 ? ELIBBAD : ENOENT;
+        return module;
+    }
+    Path found;
+    if (foundFiles().find(file.fileName, found)) {
+        if (HMODULE module = dlopen(found, kLoadFlags))
+            return module;
+    }
+    HMODULE module = searchFor(file);
+    if (module != nullptr)
+        foundFiles().remember(file.fileName, module);
+    return module;
 }
 
 FARPROC GetProcAddress(HMODULE module, const char* procName) {

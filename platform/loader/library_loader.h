@@ -12,7 +12,10 @@
 //
 // Modules are loaded so that FreeLibrary never unmaps them: loading a module
 // again later in the same process only counts up a reference and allocates
-// nothing, which keeps repeated load-call-free cycles cheap.
+// nothing, which keeps repeated load-call-free cycles cheap. For the same
+// reason a bare name is searched for only once per process: later loads by
+// that name open the file it was found as, which is the module already
+// mapped, without looking through the folders again.
 //
 // Failing calls return null or false and leave an error number in errno:
 // ENOENT when no file or export by that name exists, ELIBBAD when a file was

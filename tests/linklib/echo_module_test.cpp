@@ -5,6 +5,10 @@
 #include "library_loader.h"
 
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -16,6 +20,25 @@ IpAddr loopback(std::uint8_t last) {
     IpAddr address = 0;
     std::memcpy(&address, bytes, sizeof address);
     return address;
+}
+
+// The time-to-live of the first echo request to `destination` that the raw
+// socket `watcher` receives within a second; 0 when none comes.
+int requestTimeToLive(int watcher, IpAddr destination) {
+    std::uint8_t packet[1500];
+    pollfd readable{watcher, POLLIN, 0};
+    for (int packets = 0; packets < 100 && poll(&readable, 1, 1000) == 1; ++packets) {
+        const ssize_t received = recv(watcher, packet, sizeof packet, 0);
+        if (received < 28) {
+            continue;
+        }
+        const std::size_t icmp = std::size_t{packet[0] & 0x0Fu} * 4;
+        const bool request = static_cast<std::size_t>(received) > icmp && packet[icmp] == 8;
+        if (request && std::memcmp(&packet[16], &destination, 4) == 0) {
+            return packet[8];
+        }
+    }
+    return 0;
 }
 
 class EchoModule : public testing::Test {
@@ -79,4 +102,31 @@ TEST_F(EchoModule, RefusesBadArguments) {
     EXPECT_EQ(errno, EINVAL);
     EXPECT_EQ(m_send(m_handle, loopback(1), nullptr, 0, nullptr, nullptr, 0, 1000), 0u);
     EXPECT_EQ(m_send(ICMP_INVALID_HANDLE, loopback(1), nullptr, 0, nullptr, reply, sizeof reply, 1000), 0u);
+}
+
+// Watching the requests needs a raw socket of the test's own, which an
+// ordinary user does not get; the user's run of the EchoModule tests leaves
+// these out.
+class EchoRequestOnTheWire : public EchoModule {};
+
+TEST_F(EchoRequestOnTheWire, LeavesWithTheTimeToLiveAsked) {
+    const int watcher = socket(AF_INET, SOCK_RAW | SOCK_CLOEXEC, IPPROTO_ICMP);
+    if (watcher < 0) {
+        GTEST_SKIP() << "no raw ICMP socket to watch the requests with";
+    }
+    // An address of this test run's own on the loopback, so that requests
+    // of tests running beside it are not taken for this one's.
+    const unsigned pid = static_cast<unsigned>(getpid());
+    const std::uint8_t bytes[4] = {127, 100, static_cast<std::uint8_t>(pid >> 8),
+                                   static_cast<std::uint8_t>(pid)};
+    IpAddr destination = 0;
+    std::memcpy(&destination, bytes, sizeof destination);
+    for (const std::uint8_t ttl : {255, 7}) {
+        IpOptionInformation options{};
+        options.Ttl = ttl;
+        IcmpEchoReply reply[1]{};
+        ASSERT_EQ(m_send(m_handle, destination, nullptr, 0, &options, reply, sizeof reply, 1000), 1u);
+        EXPECT_EQ(requestTimeToLive(watcher, destination), static_cast<int>(ttl));
+    }
+    close(watcher);
 }

@@ -48,7 +48,7 @@ std::string SimProcess::programPath() {
     return path.substr(0, path.rfind('/') + 1) + "t410-sim";
 }
 
-SimProcess::SimProcess(std::vector<std::string> arguments) {
+SimProcess::SimProcess(std::vector<std::string> arguments, SimLog log) {
     if (!hasArgument(arguments, "--control-stdin")) {
         arguments.emplace_back("--control-stdin");
     }
@@ -75,6 +75,9 @@ SimProcess::SimProcess(std::vector<std::string> arguments) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
+    if (log == SimLog::Discarded) {
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    }
     const int spawnError = posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(toChild[0]);

@@ -7,7 +7,9 @@
 // for the "listening on ADDR:PORT" line, and for the "device unix:PATH" line
 // when --device was given; it throws std::runtime_error if the simulator does
 // not start. The destructor closes the simulator's stdin, which ends it, waits
-// a bounded time and kills it if it is still running.
+// a bounded time and kills it if it is still running. The simulator's log
+// (its standard error) goes to the test's standard error, or nowhere for a
+// benchmark that keeps its figures readable (SimLog::Discarded).
 #pragma once
 
 #include <sys/types.h>
@@ -19,9 +21,15 @@
 
 namespace tgtest {
 
+// Where the simulator's log goes.
+enum class SimLog {
+    Inherited,  // the running program's standard error
+    Discarded,  // nowhere
+};
+
 class SimProcess {
 public:
-    explicit SimProcess(std::vector<std::string> arguments = {});
+    explicit SimProcess(std::vector<std::string> arguments = {}, SimLog log = SimLog::Inherited);
     ~SimProcess();
     SimProcess(const SimProcess&) = delete;
     SimProcess& operator=(const SimProcess&) = delete;

@@ -11,7 +11,9 @@
 #include "ui/TemplateRegistry.h"
 #include "ui/UiScript.h"
 
+#include <QDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -50,6 +52,12 @@ protected:
     void DoDataExchange(ui::DataExchange& dx) override { dx.Text(sample::kPort, m_port); }
 };
 
+// A PortDialog that keeps its window between showings.
+class KeptPortDialog : public PortDialog {
+public:
+    KeptPortDialog() { KeepWindowBetweenShowings(); }
+};
+
 class ModalSeamTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -84,6 +92,33 @@ TEST_F(ModalSeamTest, DrivenDialogRunsItsRealHandlersAndEveryShowingStartsAfresh
     });
     EXPECT_EQ(dialog.DoModal(), ui::IDCANCEL);
     EXPECT_EQ(dialog.m_port, "20000");
+    EXPECT_EQ(dialog.m_initialisations, 2);
+    script.reset();
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST_F(ModalSeamTest, KeptWindowIsShownAgainStartingFromTheMembers) {
+    KeptPortDialog dialog;
+    QPointer<QDialog> first;
+    script->expectModal<PortDialog>(sample::kAddressDialog, [&first](PortDialog& dlg) {
+        first = dlg.window();
+        portOf(dlg)->setText(QStringLiteral("20000"));
+        dlg.GetDlgItemAs<QPushButton>(ui::IDCANCEL)->click();
+    });
+    EXPECT_EQ(dialog.DoModal(), ui::IDCANCEL);
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(dialog.window(), first.data());
+    EXPECT_FALSE(first->isVisible());
+
+    script->expectModal<PortDialog>(sample::kAddressDialog, [](PortDialog& dlg) {
+        // The member, not the text the last showing left in the control.
+        EXPECT_EQ(portOf(dlg)->text(), QStringLiteral("12000"));
+        portOf(dlg)->setText(QStringLiteral("30000"));
+        dlg.GetDlgItemAs<QPushButton>(ui::IDOK)->click();
+    });
+    EXPECT_EQ(dialog.DoModal(), ui::IDOK);
+    EXPECT_EQ(dialog.window(), first.data());
+    EXPECT_EQ(dialog.m_port, "30000");
     EXPECT_EQ(dialog.m_initialisations, 2);
     script.reset();
     EXPECT_TRUE(failures.empty());
@@ -270,6 +305,38 @@ TEST(RealModal, WithoutAScriptTheDialogRunsItsOwnLoopUntilEnded) {
         EXPECT_EQ(dialog.m_port, c.port);
         EXPECT_EQ(dialog.window(), nullptr);
     }
+}
+
+TEST(RealModal, KeptWindowRunsItsLoopAgainAndBelongsToItsOwner) {
+    ui::TemplateRegistry::add(sample::addressDialog());
+    const auto clickOk = [](QWidget& modal) {
+        modal.findChild<QPushButton*>(QString::number(ui::IDOK))->click();
+    };
+    KeptPortDialog dialog;
+    QPointer<QDialog> first;
+    for (int showing = 0; showing < 2; ++showing) {
+        const auto driver = onNextModal(clickOk);
+        EXPECT_EQ(dialog.DoModal(), ui::IDOK);
+        if (showing == 0) {
+            first = dialog.window();
+        }
+    }
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(dialog.window(), first.data());
+
+    // Shown from inside another modal window, the dialog gets a window of
+    // that owner.
+    QDialog owner;
+    const auto ownerDriver = onNextModal([&](QWidget&) {
+        const auto driver = onNextModal(clickOk);
+        EXPECT_EQ(dialog.DoModal(), ui::IDOK);
+        owner.accept();
+    });
+    owner.exec();
+    ASSERT_NE(dialog.window(), nullptr);
+    EXPECT_EQ(dialog.window()->parentWidget(), &owner);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(dialog.m_initialisations, 3);
 }
 
 }  // namespace

@@ -16,11 +16,18 @@
 namespace ui {
 namespace {
 
-// Destroys a modal dialog's window when DoModal leaves, also by an exception.
+// Destroys a modal dialog's window when DoModal leaves, also by an exception;
+// a dialog that keeps its window between showings has it hidden instead.
 class WindowCloser {
 public:
     explicit WindowCloser(Dialog& dialog) : m_dialog(dialog) {}
-    ~WindowCloser() { m_dialog.DestroyWindow(); }
+    ~WindowCloser() {
+        if (!m_dialog.keepsWindow()) {
+            m_dialog.DestroyWindow();
+        } else if (QDialog* window = m_dialog.window()) {
+            window->hide();
+        }
+    }
     WindowCloser(const WindowCloser&) = delete;
     WindowCloser& operator=(const WindowCloser&) = delete;
 
@@ -94,7 +101,17 @@ int Dialog::DoModal() {
     if (owner == nullptr) {
         owner = QApplication::activeWindow();
     }
-    buildWindow(owner, false);
+    // A kept window may still be the active one after it was hidden; it is
+    // no owner of itself.
+    if (m_window && owner == m_window) {
+        owner = m_window->parentWidget();
+    }
+    if (m_keepsWindow && m_window && m_window->parentWidget() == owner) {
+        m_ended = false;
+        m_endResult = 0;
+    } else {
+        buildWindow(owner, false);
+    }
     WindowCloser closer(*this);
     initialise();
     if (m_ended) {

@@ -3,9 +3,10 @@
 // The dialog base class. A Dialog object holds the program's members and
 // outlives its window: DoModal builds the window from the template, runs
 // OnInitDialog, lets the user work until EndDialog, and destroys the window
-// again, so every showing starts from the template. Create builds a modeless
-// child window (a tab page) that lives until DestroyWindow or the object's
-// end.
+// again, so every showing starts from the template. A dialog shown again and
+// again may keep its window instead (KeepWindowBetweenShowings). Create builds
+// a modeless child window (a tab page) that lives until DestroyWindow or the
+// object's end.
 //
 // Keyboard: Enter clicks the focused push button, else the template's default
 // button, else runs the IDOK command; Escape runs the IDCANCEL command, and the
@@ -152,9 +153,21 @@ public:
     // The base handles none.
     virtual bool PreTranslateMessage(QEvent* event);
 
+    // Whether an ended modal showing leaves its window, hidden, for the next.
+    bool keepsWindow() const { return m_keepsWindow; }
+
 protected:
     // Binds members to controls; the base exchanges nothing.
     virtual void DoDataExchange(DataExchange& dx);
+
+    // From now on an ended modal showing hides the window instead of
+    // destroying it, and the next DoModal with the same owner shows that
+    // window again, running OnInitDialog as on a new one; another owner gets
+    // a window built anew. For a dialog whose members set every control
+    // that a showing can change (its DoDataExchange), so that each showing
+    // still starts as the template and the members say, without the cost of
+    // building the window again.
+    void KeepWindowBetweenShowings() { m_keepsWindow = true; }
 
 private:
     friend class DialogWindow;
@@ -172,6 +185,7 @@ private:
     QPointer<DialogWindow> m_window;
     int m_endResult = 0;
     bool m_ended = false;
+    bool m_keepsWindow = false;
     MenuBar* m_menu = nullptr;
 };
 
