@@ -123,7 +123,7 @@ bool CPanelDlg::CollectImage(bool portCheck) {
 }
 
 void CPanelDlg::ShowImage() {
-    m_forms.Set().ShowImage(m_images.m_imageCurrent);
+    m_forms.ShowImage(m_images.m_imageCurrent);
 }
 
 void CPanelDlg::ShowTab(int index) {

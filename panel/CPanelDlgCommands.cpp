@@ -132,7 +132,7 @@ void CPanelDlg::SwitchPrinter() {
     // the dialog; the transfers build their target from them, so a cancelled
     // choice puts the current printer's back.
     const int connectionKind = m_selectPrinter.m_connectionKind;
-    if (m_selectPrinter.DoModal() != ui::IDOK) {
+    if (m_selectPrinter.Choose() != ui::IDOK) {
         m_selectPrinter.m_printerName = m_printerName;
         m_selectPrinter.m_portName = m_portName;
         m_selectPrinter.m_connectionKind = connectionKind;

@@ -37,6 +37,36 @@ std::string CellBytes(const QTreeWidgetItem& row, int column) {
 
 CSelectPrinterDlg::CSelectPrinterDlg() : ui::Dialog(IDD_SELECT_PRINTER) {}
 
+int CSelectPrinterDlg::Choose() {
+    if (m_startupDone == 0) {
+        std::vector<PrinterRow> rows = PrinterListing::List();
+        if (TakeOnlyPrinterQuietly(rows)) {
+            return ui::IDOK;
+        }
+        m_listedRows = std::move(rows);
+    }
+    return DoModal();
+}
+
+// What opening and OnOK do with a single row at start-up, up to the end of
+// the dialog with OK, for the rows that need nothing else: the row is
+// preselected, its names taken and its port classified.
+bool CSelectPrinterDlg::TakeOnlyPrinterQuietly(const std::vector<PrinterRow>& rows) {
+    if (rows.size() != 1 || rows.front().connection == kFilePort) {
+        return false;
+    }
+    const std::optional<ConnectionKind> kind =
+        ClassifyPortDescription(PrinterListing::PortDescription(rows.front().connection));
+    if (!kind || *kind == kConnectionNetwork) {
+        return false;
+    }
+    m_printerCount = 1;
+    m_printerName = rows.front().printerName;
+    m_portName = rows.front().connection;
+    m_connectionKind = *kind;
+    return true;
+}
+
 void CSelectPrinterDlg::DoDataExchange(ui::DataExchange&) {
     m_list = GetDlgItemAs<QTreeWidget>(IDC_PRINTER_LIST);
 }
@@ -126,7 +156,9 @@ void CSelectPrinterDlg::SetUpColumns() {
 // template's sorted style), whatever order the spooler gives.
 void CSelectPrinterDlg::FillRows() {
     m_list->clear();
-    for (const PrinterRow& printer : PrinterListing::List()) {
+    std::vector<PrinterRow> rows = m_listedRows ? std::move(*m_listedRows) : PrinterListing::List();
+    m_listedRows.reset();
+    for (const PrinterRow& printer : rows) {
         auto* row = new QTreeWidgetItem(m_list);
         SetCell(*row, kNameColumn, printer.printerName);
         SetCell(*row, kConnectionColumn, printer.connection);

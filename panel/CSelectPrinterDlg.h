@@ -8,12 +8,15 @@
 #pragma once
 
 #include "ConnectionKind.h"
+#include "PrinterListing.h"
 #include "ui/Dialog.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QTreeWidget;
 
@@ -25,6 +28,13 @@ public:
     static constexpr std::string_view kFilePort = "FILE:";
 
     CSelectPrinterDlg();
+
+    // Shows the dialog modally (DoModal) and returns IDOK or IDCANCEL. At
+    // start-up a single printer is chosen as soon as the rows are listed;
+    // when that choice asks nothing of the user (a USB or local port other
+    // than "FILE:"), it is made without building the window, which would
+    // never be seen.
+    int Choose();
 
     // Network printer: address first octet first, port as decimal text of at
     // most five characters. Changed only by a confirmed address dialog.
@@ -49,6 +59,9 @@ protected:
     void OnNotify(int controlId, ui::Notification notification) override;
 
 private:
+    // The choice of the single row at start-up when it needs no message and
+    // no address; false when the dialog has to open.
+    bool TakeOnlyPrinterQuietly(const std::vector<PrinterRow>& rows);
     void SetUpColumns();
     void FillRows();
     void Preselect();
@@ -58,4 +71,6 @@ private:
     bool AskNetworkAddress();
 
     QTreeWidget* m_list = nullptr;
+    // Rows listed by Choose for the opening that follows.
+    std::optional<std::vector<PrinterRow>> m_listedRows;
 };

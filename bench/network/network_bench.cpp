@@ -4,7 +4,7 @@
 // alternating with the same exchange written directly on sockets. Prints the median time per call of both,
 // their ratio, and the heap allocations per library call.
 //
-//   tglink-bench-network [ROUNDS]     (default 300 rounds per call)
+//   tglink-bench-network [ROUNDS]     (default 1000 rounds per call)
 #include "allocation_counter.h"
 #include "baseline_exchange.h"
 #include "bench_timing.h"
@@ -84,7 +84,7 @@ int run(const Comparison& comparison, int rounds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 300;
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
     const tgtest::SimProcess sim({}, tgtest::SimLog::Discarded);
 
     PrinterTarget target{};

@@ -2,27 +2,79 @@
 #include "PanelForms.h"
 
 #include <QDialog>
+#include <QPointer>
 
 void PanelForms::Create(QWidget* parent) {
-    for (const SettingsPage& page : kSettingsPages) {
-        page.page(*this).dialog.Create(parent);
-    }
+    m_parent = parent;
+    kSettingsPages.front().page(*this).dialog.Create(parent);
     ShowPage(0);
 }
 
+// Built in tab order after the first page, as they would have been with the
+// window, so the pages' windows keep the same order among the window's
+// children (and in what a screen reader walks). Each page gives the focus to
+// its first control as it is built; the focus goes back to where the user
+// left it.
+void PanelForms::BuildOtherPages() {
+    if (m_otherPagesBuilt || m_parent == nullptr) {
+        return;
+    }
+    m_otherPagesBuilt = true;
+    QWidget* const window = m_parent->window();
+    const QPointer<QWidget> focused = window->focusWidget();
+    for (std::size_t i = 1; i < kSettingsPageCount; ++i) {
+        const SettingsPageParts parts = kSettingsPages[i].page(*this);
+        parts.dialog.Create(m_parent);
+        parts.dialog.window()->setVisible(false);
+        if (m_shownImage) {
+            parts.form.ShowValues(*m_shownImage);
+        }
+    }
+    m_shownImage.reset();
+    if (QWidget* now = window->focusWidget(); now != focused) {
+        if (focused != nullptr) {
+            focused->setFocus(Qt::OtherFocusReason);
+        } else {
+            now->clearFocus();
+        }
+    }
+}
+
 void PanelForms::ShowPage(std::size_t index) {
+    if (index != 0 && index < kSettingsPageCount) {
+        BuildOtherPages();
+    }
     for (std::size_t i = 0; i < kSettingsPageCount; ++i) {
-        if (QDialog* window = Page(i)->window()) {
+        if (QDialog* window = kSettingsPages[i].page(*this).dialog.window()) {
             window->setVisible(i == index);
         }
     }
 }
 
 ui::Dialog* PanelForms::Page(std::size_t index) {
-    return index < kSettingsPageCount ? &kSettingsPages[index].page(*this).dialog : nullptr;
+    if (index >= kSettingsPageCount) {
+        return nullptr;
+    }
+    if (index != 0) {
+        BuildOtherPages();
+    }
+    return &kSettingsPages[index].page(*this).dialog;
+}
+
+void PanelForms::ShowImage(const SettingsImage& image) {
+    const bool othersWaiting = m_parent != nullptr && !m_otherPagesBuilt;
+    for (std::size_t i = 0; i < kSettingsPageCount; ++i) {
+        if (i == 0 || !othersWaiting) {
+            kSettingsPages[i].page(*this).form.ShowValues(image);
+        }
+    }
+    if (othersWaiting) {
+        m_shownImage = image;
+    }
 }
 
 SettingsFormSet PanelForms::Set() {
+    BuildOtherPages();
     std::vector<SettingsFormSet::Entry> forms;
     for (const SettingsPage& page : kSettingsPages) {
         forms.push_back({&page.page(*this).form, page.editsValues});

@@ -6,8 +6,15 @@
 //   PanelForms m_forms;                       // a member of the main window
 //   m_forms.Create(tabParent);                // in OnInitDialog: pages at (7, 37)
 //   m_forms.ShowPage(tabIndex);               // when the tab selection changes
-//   m_forms.Set().ShowImage(m_imageCurrent);  // ShowImage / CollectImage
+//   m_forms.ShowImage(m_imageCurrent);        // ShowImage
+//   m_forms.Set().CollectImage(m_imageCurrent);  // CollectImage
 //   m_forms.m_formIp.m_nPortCheck = 1;        // before a checking collection
+//
+// Only the first page is built with the window. The others start hidden and
+// are built together, in tab order, when one of them is first wanted (shown,
+// handed out by Page, or exchanged through Set); each then shows the image
+// last given to ShowImage, so a page looks and behaves as if it had been
+// built with the window.
 //
 // A new page: its object below, its row in kSettingsPages; the tab, the
 // menu item, its key, its picture and the exchange of values follow.
@@ -26,6 +33,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 
 class QWidget;
@@ -36,9 +44,10 @@ public:
     PanelForms(const PanelForms&) = delete;
     PanelForms& operator=(const PanelForms&) = delete;
 
-    // Creates the pages as child windows of parent, each at its template's
-    // place; only the first one is shown. A page whose template was never
-    // registered stops the program (ui/MissingResource.h).
+    // Creates the first page as a child window of parent, at its template's
+    // place, and shows it; the other pages are built inside parent when first
+    // wanted. A page whose template was never registered stops the program
+    // (ui/MissingResource.h).
     void Create(QWidget* parent);
 
     // Shows the page at index (tab order) and hides the others; an index
@@ -46,10 +55,14 @@ public:
     // collected.
     void ShowPage(std::size_t index);
 
-    // The page at index (tab order), or nullptr.
+    // The page at index (tab order), built, or nullptr.
     ui::Dialog* Page(std::size_t index);
 
-    // The exchange of an image with the pages, in tab order.
+    // Shows the image in the pages, in tab order; a page built later shows
+    // it when it is built.
+    void ShowImage(const SettingsImage& image);
+
+    // The exchange of an image with all the pages, built, in tab order.
     SettingsFormSet Set();
 
     CForm_Param m_formParam;
@@ -57,6 +70,15 @@ public:
     CForm_Set m_formSet;
     CForm_IP m_formIp;
     CForm_DIPSW m_formDipsw;
+
+private:
+    // Builds the pages after the first, hidden, each showing m_shownImage.
+    void BuildOtherPages();
+
+    QWidget* m_parent = nullptr;
+    bool m_otherPagesBuilt = false;
+    // The image the other pages show when they are built.
+    std::optional<SettingsImage> m_shownImage;
 };
 
 // A page object seen both ways: as the dialog on its tab and as the form

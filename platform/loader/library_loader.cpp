@@ -11,9 +11,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <mutex>
 #include <string>
-#include <vector>
 
 namespace winload {
 
@@ -116,21 +116,22 @@ HMODULE searchFor(const ModuleFile& file) {
 // per process, not at every load.
 class FoundFiles {
 public:
-    // Copies the file fileName was found as into `file`; false when it has
-    // not been found yet.
-    bool find(const char* fileName, Path& file) {
+    // The file fileName was found as, or null when it has not been found
+    // yet. The text stays valid for the rest of the process: entries are
+    // only ever added, and a deque keeps its elements where they are.
+    const char* find(const char* fileName) {
         const std::lock_guard<std::mutex> lock(m_lock);
         for (const Found& found : m_found) {
             if (found.fileName == fileName)
-                return std::snprintf(file, sizeof file, "%s", found.file.c_str()) > 0;
+                return found.file.c_str();
         }
-        return false;
+        return nullptr;
     }
 
     void remember(const char* fileName, HMODULE module) {
         link_map* loaded = nullptr;
         if (dlinfo(module, RTLD_DI_LINKMAP, &loaded) != 0 || loaded == nullptr || loaded->l_name == nullptr ||
-            loaded->l_name[0] != '/' || std::strlen(loaded->l_name) >= sizeof(Path)) {
+            loaded->l_name[0] != '/') {
             return;
         }
         const std::lock_guard<std::mutex> lock(m_lock);
@@ -143,7 +144,7 @@ private:
         std::string file;
     };
     std::mutex m_lock;
-    std::vector<Found> m_found;
+    std::deque<Found> m_found;
 };
 
 FoundFiles& foundFiles() {
@@ -165,8 +166,7 @@ HMODULE LoadLibraryA(const char* moduleName) {
             errno = access(file.fileName, F_OK) == 0 ? ELIBBAD : ENOENT;
         return module;
     }
-    Path found;
-    if (foundFiles().find(file.fileName, found)) {
+    if (const char* found = foundFiles().find(file.fileName)) {
         if (HMODULE module = dlopen(found, kLoadFlags))
             return module;
     }

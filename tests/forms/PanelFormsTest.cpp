@@ -66,6 +66,36 @@ TEST(PanelForms, AnImageGoesRoundAllFormsUnchanged) {
     EXPECT_EQ(forms.m_formDipsw.States()[2], 1);
 }
 
+// The pages after the first are built when first wanted: they show the image
+// shown before they existed, and building them leaves the focus alone.
+TEST(PanelForms, PagesBuiltLaterShowTheImageShownBeforeAndLeaveTheFocus) {
+    QWidget mainWindow;
+    auto* elsewhere = new QLineEdit(&mainWindow);
+    PanelForms forms;
+    forms.Create(&mainWindow);
+    mainWindow.show();
+    elsewhere->setFocus();
+    SettingsImage factory;
+    BuildFactoryImage(factory);
+    SettingsImage sample = factory;
+    sample.SetParam(TG_startupState, 1);
+    sample.SetAdjust(TG_thermalDensity, -4);
+    sample.SetAddressOctets(TG_ipAddress, {10, 20, 30, 40});
+    sample.SetAddressValue(TG_port, 65525);
+    sample.SetParam(TG_dipSwitch3, 1);
+    forms.ShowImage(sample);
+    EXPECT_EQ(forms.m_formIp.window(), nullptr) << "built before it was wanted";
+
+    forms.ShowPage(3);
+    EXPECT_TRUE(forms.m_formIp.window()->isVisible());
+    EXPECT_EQ(mainWindow.focusWidget(), elsewhere);
+    EXPECT_EQ(forms.m_formDipsw.States()[2], 1);
+    SettingsImage collected = factory;
+    collected.SetParam(TG_dipSwitch3, 1);  // shown, never collected
+    forms.Set().CollectImage(collected);
+    EXPECT_EQ(collected, sample);
+}
+
 TEST(PanelForms, AnEditOnAHiddenPageStaysUntilTheNextCollection) {
     QWidget mainWindow;
     PanelForms forms;

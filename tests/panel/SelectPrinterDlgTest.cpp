@@ -24,9 +24,13 @@
 #include <os_version.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -354,4 +358,65 @@ TEST_F(PrinterSelection, NameThatIsNotUtf8ReachesTheMembersUnchanged) {
     });
     ASSERT_EQ(m_dlg.DoModal(), ui::IDOK);
     EXPECT_EQ(m_dlg.m_printerName, name);
+}
+
+// The main window's way in: at start-up a single row that asks nothing of
+// the user is taken without a dialog, with the members the dialog would give;
+// every other start-up opens the dialog over the rows already listed.
+TEST(PrinterSelectionChoose, AtStartUpTakesAQuietSingleRowAndOpensTheDialogOtherwise) {
+    struct Case {
+        const char* what;
+        std::vector<std::array<std::string, 2>> printers;  // name, port
+        std::optional<int> quietKind;                      // nothing: the dialog opens and is cancelled
+        std::string_view message;                          // shown before the dialog opens, if any
+    };
+    const Case cases[] = {
+        {"USB port, a name not in UTF-8", {{"T410 \xff\xfe", kUsbPort}}, kConnectionUsbPort, {}},
+        {"local port", {{"Local", kLocalPort}}, kConnectionLocalPort, {}},
+        {"unsupported port", {{"English local", kEnglishLocalPort}}, std::nullopt, kMsgUnsupportedPort},
+        {"two printers", {{"Beta", kUsbPort}, {"Alpha", kLocalPort}}, std::nullopt, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        tgtest::SpoolRoot spool;
+        spool.AddPort(kUsbPort, "USB の仮想プリンタ ポート");
+        spool.AddPort(kLocalPort, "ローカル ポート");
+        spool.AddPort(kEnglishLocalPort, "Local Port");
+        Rows installed;
+        for (const auto& [name, port] : c.printers) {
+            spool.AddPrinter(name, kDriver, port);
+            installed.emplace_back(name, port);
+        }
+        std::sort(installed.begin(), installed.end());
+        ui::UiScript script([](const std::string& message) { ADD_FAILURE() << message; });
+        if (!c.message.empty()) {
+            script.expectMessage(std::string(c.message), ui::IDOK);
+        }
+        if (!c.quietKind) {
+            script.expectModal<CSelectPrinterDlg>(IDD_SELECT_PRINTER, [&](CSelectPrinterDlg& dlg) {
+                Rows shown;
+                auto& list = *dlg.GetDlgItemAs<QTreeWidget>(IDC_PRINTER_LIST);
+                for (int i = 0; i < list.topLevelItemCount(); ++i) {
+                    shown.emplace_back(list.topLevelItem(i)->text(0).toStdString(),
+                                       list.topLevelItem(i)->text(1).toStdString());
+                }
+                EXPECT_EQ(shown, installed);
+                dlg.GetDlgItemAs<QPushButton>(ui::IDCANCEL)->click();
+            });
+        }
+        CSelectPrinterDlg dlg;
+        dlg.m_connectionKind = 7;
+        EXPECT_EQ(dlg.Choose(), c.quietKind ? ui::IDOK : ui::IDCANCEL);
+        EXPECT_EQ(dlg.m_printerCount, static_cast<int>(c.printers.size()));
+        if (c.quietKind) {
+            EXPECT_EQ(dlg.m_printerName, c.printers.front()[0]);
+            EXPECT_EQ(dlg.m_portName, c.printers.front()[1]);
+            EXPECT_EQ(dlg.m_connectionKind, *c.quietKind);
+            EXPECT_TRUE(script.shownDialogs().empty());
+            EXPECT_TRUE(script.shownMessages().empty());
+        } else {
+            EXPECT_EQ(dlg.m_connectionKind, 7);
+            EXPECT_EQ(script.shownDialogs(), std::vector<int>{IDD_SELECT_PRINTER});
+        }
+    }
 }
