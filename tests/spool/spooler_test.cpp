@@ -325,11 +325,11 @@ TEST_F(SpoolerTest, EnumerationsGiveTheInstalledViews) {
     EXPECT_EQ(ports[1].description, "USB の仮想プリンタ ポート");
 }
 
-// A handle answers with the printer as installed now, also after the
-// printer was replaced by a record of the same size (which may even reuse
-// the file's inode) or removed. The entry is first aged past the file
-// times' tick, so that the handle may take the printer from its opening
-// while the entry stays unchanged.
+// Opening and an open handle see the printer as installed now, also after
+// the printer was replaced by a record of the same size (which may even
+// reuse the file's inode) or removed. The entry is first aged past the file
+// times' tick, so that the printer may be taken from an earlier read while
+// the entry stays unchanged.
 TEST_F(SpoolerTest, AnOpenHandleSeesThePrinterAsInstalledNow) {
     installPrinter("T410", "USB001", "unix:/nonexistent");
     std::this_thread::sleep_for(std::chrono::milliseconds(1100));
@@ -347,8 +347,14 @@ TEST_F(SpoolerTest, AnOpenHandleSeesThePrinterAsInstalledNow) {
     ASSERT_TRUE(spool::AddPrinter(replacement));
     ASSERT_TRUE(spool::GetPrinter(printer, info));
     EXPECT_EQ(info.devMode.dmYResolution, 609);
+    spool::PrinterHandle reopened = open("T410");
+    ASSERT_TRUE(spool::GetPrinter(reopened, info));
+    EXPECT_EQ(info.devMode.dmYResolution, 609);
+    EXPECT_TRUE(spool::ClosePrinter(reopened));
 
     ASSERT_TRUE(spool::DeletePrinter("T410"));
+    EXPECT_FALSE(spool::OpenPrinter("T410", &reopened, spool::PrinterDefaults{spool::PRINTER_ACCESS_USE}));
+    EXPECT_EQ(spool::lastError(), ENOENT);
     EXPECT_FALSE(spool::GetPrinter(printer, info));
     EXPECT_EQ(spool::StartDocPrinter(printer, spool::DocInfo1{"Tgq4mon_DllGetStatus"}), 0u);
     EXPECT_EQ(spool::lastError(), ENOENT);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: Apache-2.0
 // The file-backed spooler: printers and ports under the spool root.
 #include "printer.h"
+#include "printer_definitions.h"
 #include "spool_store.h"
 #include "spooler_backend.h"
 
@@ -28,10 +29,9 @@ public:
                     std::unique_ptr<Printer>& printer) const override {
         SpoolStore found = store();
         PrinterDefinition definition;
-        EntryVersion version;
-        if (int error = found.findPrinter(name, definition, &version))
+        if (int error = findCurrentPrinter(found, name, definition))
             return error;
-        printer = std::make_unique<FilePrinter>(std::move(found), std::move(definition), version, access);
+        printer = std::make_unique<FilePrinter>(std::move(found), std::move(definition), access);
         return 0;
     }
 

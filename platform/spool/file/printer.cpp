@@ -2,29 +2,17 @@
 #include "printer.h"
 
 #include "monitor_threads.h"
+#include "printer_definitions.h"
 #include "printer_selection.h"
 #include "reading_document.h"
 
 #include <cerrno>
-#include <chrono>
 #include <map>
 #include <mutex>
 #include <utility>
 
 namespace spool {
 namespace {
-
-// File times are kept to the file system's clock tick (a few milliseconds):
-// an entry unchanged for this long when it was read has a version that no
-// later rewrite can repeat, so finding it again means it was not rewritten.
-constexpr std::chrono::seconds kSettledAge{1};
-
-bool isSettled(const EntryVersion& version) {
-    const auto changed =
-        std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
-            std::chrono::nanoseconds(version.changed)));
-    return version.inode != 0 && std::chrono::system_clock::now() - changed > kSettledAge;
-}
 
 // Every this many jobs a reading document's port monitor clears away the
 // replies nobody took.
@@ -56,12 +44,8 @@ ProcessReadingJobs& processReadingJobs() {
 
 }  // namespace
 
-FilePrinter::FilePrinter(SpoolStore store, PrinterDefinition definition, EntryVersion version,
-                         std::uint32_t access)
-    : m_store(std::move(store)),
-      m_definition(std::move(definition)),
-      m_definitionVersion(isSettled(version) ? version : EntryVersion{}),
-      m_access(access) {}
+FilePrinter::FilePrinter(SpoolStore store, PrinterDefinition definition, std::uint32_t access)
+    : m_store(std::move(store)), m_definition(std::move(definition)), m_access(access) {}
 
 FilePrinter::~FilePrinter() {
     waitForMonitor();
@@ -73,15 +57,7 @@ FilePrinter::~FilePrinter() {
 }
 
 int FilePrinter::currentDefinition(PrinterDefinition& definition) const {
-    // The printer's entry in the version read at opening still holds that
-    // definition; any other version (or one not settled then) is read anew.
-    EntryVersion now;
-    if (m_definitionVersion.inode != 0 && m_store.printerVersion(name(), now) == 0 &&
-        now == m_definitionVersion) {
-        definition = m_definition;
-        return 0;
-    }
-    return m_store.findPrinter(name(), definition);
+    return findCurrentPrinter(m_store, name(), definition);
 }
 
 int FilePrinter::currentInfo(PrinterInfo2& info) const {

@@ -28,8 +28,7 @@ namespace spool {
 
 class FilePrinter : public Printer {
 public:
-    // `version`: the version of the printer's entry `definition` was read from.
-    FilePrinter(SpoolStore store, PrinterDefinition definition, EntryVersion version, std::uint32_t access);
+    FilePrinter(SpoolStore store, PrinterDefinition definition, std::uint32_t access);
     FilePrinter(const FilePrinter&) = delete;
     FilePrinter& operator=(const FilePrinter&) = delete;
     ~FilePrinter() override;
@@ -50,7 +49,6 @@ private:
 
     const SpoolStore m_store;
     const PrinterDefinition m_definition;
-    const EntryVersion m_definitionVersion;  // no version when it was not settled
     const std::uint32_t m_access;
     std::optional<OpenDocument> m_document;
     std::shared_ptr<PortMonitor> m_monitor;

@@ -21,6 +21,8 @@ namespace spool {
 namespace {
 
 constexpr const char* kTemporaryPrefix = ".tmp-";
+// What createFromUnnamedFile gives where the system offers no unnamed files.
+constexpr int kNoUnnamedFiles = -1;
 constexpr const char* kJobCounterFile = "job-counter";
 // The counter holds one decimal job number. It is written with leading
 // zeros to a fixed width, so that a new number overwrites the old one in
@@ -193,7 +195,40 @@ int SpoolRoot::writeEntry(EntryFolder folder, std::string_view key, std::string_
     return 0;
 }
 
+int SpoolRoot::createFromUnnamedFile(EntryFolder folder, std::string_view key, std::string_view bytes) const {
+    if (bytes.size() > kMaxEntrySize)
+        return EFBIG;
+    if (m_directory.empty())
+        return ENOENT;
+    const auto folderName = folderPath(folder);
+    const auto create = [&] {
+        return FileDescriptor(::open(folderName.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644));
+    };
+    FileDescriptor file = create();
+    if (!file.valid() && errno == ENOENT) {
+        if (int result = ensureFolder(folder))
+            return result;
+        file = create();
+    }
+    if (!file.valid())
+        return errno == EOPNOTSUPP || errno == EISDIR ? kNoUnnamedFiles : errno;
+    if (int result = writeWhole(file.get(), bytes))
+        return result;
+    // An unnamed file is linked in through its descriptor's name under /proc.
+    char self[32];
+    std::snprintf(self, sizeof self, "/proc/self/fd/%d", file.get());
+    if (::linkat(AT_FDCWD, self, AT_FDCWD, (folderName / key).c_str(), AT_SYMLINK_FOLLOW) == 0)
+        return 0;
+    const int result = errno;
+    return result == ENOENT && ::access("/proc/self/fd", F_OK) != 0 ? kNoUnnamedFiles : result;
+}
+
 int SpoolRoot::createEntry(EntryFolder folder, std::string_view key, std::string_view bytes) const {
+    // Written whole into a file without a name, then linked in: no temporary
+    // name to make up and remove. Where the file system or /proc does not
+    // offer that, a named temporary file is linked in instead.
+    if (const int result = createFromUnnamedFile(folder, key, bytes); result != kNoUnnamedFiles)
+        return result;
     std::filesystem::path temporary;
     if (int result = writeTemporary(folder, bytes, temporary))
         return result;

@@ -77,6 +77,7 @@ private:
     std::filesystem::path folderPath(EntryFolder folder) const;
     int ensureFolder(EntryFolder folder) const;
     int writeTemporary(EntryFolder folder, std::string_view bytes, std::filesystem::path& temporary) const;
+    int createFromUnnamedFile(EntryFolder folder, std::string_view key, std::string_view bytes) const;
 
     std::filesystem::path m_directory;
 };
