@@ -6,7 +6,7 @@
 
 void PanelForms::Create(QWidget* parent) {
     m_parent = parent;
-    kSettingsPages.front().page(*this).dialog.Create(parent);
+    CreatePage(0);
     ShowPage(0);
 }
 
@@ -15,6 +15,17 @@ void PanelForms::Create(QWidget* parent) {
 // children (and in what a screen reader walks). Each page gives the focus to
 // its first control as it is built; the focus goes back to where the user
 // left it.
+// The page's window is named after its tab (without the title's padding),
+// so that a screen reader says which page it is in.
+SettingsPageParts PanelForms::CreatePage(std::size_t index) {
+    const SettingsPage& page = kSettingsPages[index];
+    const SettingsPageParts parts = page.page(*this);
+    parts.dialog.Create(m_parent);
+    parts.dialog.window()->setAccessibleName(
+        QString::fromUtf8(page.tabTitle.data(), static_cast<qsizetype>(page.tabTitle.size())).trimmed());
+    return parts;
+}
+
 void PanelForms::BuildOtherPages() {
     if (m_otherPagesBuilt || m_parent == nullptr) {
         return;
@@ -23,8 +34,7 @@ void PanelForms::BuildOtherPages() {
     QWidget* const window = m_parent->window();
     const QPointer<QWidget> focused = window->focusWidget();
     for (std::size_t i = 1; i < kSettingsPageCount; ++i) {
-        const SettingsPageParts parts = kSettingsPages[i].page(*this);
-        parts.dialog.Create(m_parent);
+        const SettingsPageParts parts = CreatePage(i);
         parts.dialog.window()->setVisible(false);
         if (m_shownImage) {
             parts.form.ShowValues(*m_shownImage);

@@ -38,6 +38,8 @@
 
 class QWidget;
 
+struct SettingsPageParts;
+
 class PanelForms {
 public:
     PanelForms() = default;
@@ -72,6 +74,8 @@ public:
     CForm_DIPSW m_formDipsw;
 
 private:
+    // Builds the page at index inside m_parent.
+    SettingsPageParts CreatePage(std::size_t index);
     // Builds the pages after the first, hidden, each showing m_shownImage.
     void BuildOtherPages();
 

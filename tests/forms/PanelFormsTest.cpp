@@ -28,6 +28,11 @@ TEST(PanelForms, PagesSitAt7By37AndOnlyTheChosenOneShows) {
         EXPECT_FALSE(page->window()->isWindow()) << "a page lives inside the main window";
         EXPECT_EQ(page->window()->pos(), place);
         EXPECT_EQ(page->window()->isVisible(), i == 0) << i;
+        // A screen reader names the page after its tab.
+        EXPECT_EQ(
+            page->window()->accessibleName(),
+            QString::fromUtf8(kSettingsPages[i].tabTitle.data(), kSettingsPages[i].tabTitle.size()).trimmed())
+            << i;
     }
     EXPECT_EQ(forms.Page(5), nullptr);
     forms.ShowPage(3);
