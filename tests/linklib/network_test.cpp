@@ -257,29 +257,33 @@ TEST(NetworkChannel, AnswerFraming) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ScriptedPeer peer({.unsolicited = {}, .reply = c.reply, .closeAfterReply = c.closeAfterReply});
-        const PrinterTarget target = loopbackTarget(peer.port());
+        // Counted around the peer's whole life: its thread may still hold the
+        // accepted connection for a moment after the call has returned.
         const int descriptorsBefore = tgtest::openDescriptorCount();
-        std::int32_t systemError = kUntouched;
-        std::int32_t result = 0;
-        if (c.readsStatus) {
-            std::int32_t status = kUntouched;
-            result = DllGetPrinterStatus(&target, &status, &systemError);
-            if (result == TG_OK) {
-                EXPECT_EQ(status, c.reply[2] == '0' ? 5 : 12);
+        {
+            ScriptedPeer peer({.unsolicited = {}, .reply = c.reply, .closeAfterReply = c.closeAfterReply});
+            const PrinterTarget target = loopbackTarget(peer.port());
+            std::int32_t systemError = kUntouched;
+            std::int32_t result = 0;
+            if (c.readsStatus) {
+                std::int32_t status = kUntouched;
+                result = DllGetPrinterStatus(&target, &status, &systemError);
+                if (result == TG_OK) {
+                    EXPECT_EQ(status, c.reply[2] == '0' ? 5 : 12);
+                }
+            } else {
+                Records r;
+                result = r.read(target);
+                systemError = r.systemError;
+                if (result != TG_OK) {
+                    EXPECT_TRUE(r.allZero());
+                }
             }
-        } else {
-            Records r;
-            result = r.read(target);
-            systemError = r.systemError;
-            if (result != TG_OK) {
-                EXPECT_TRUE(r.allZero());
+            EXPECT_EQ(result, c.expected);
+            // A printer that has closed may reset the client's closing handshake.
+            if (!c.closeAfterReply) {
+                EXPECT_EQ(systemError, 0);
             }
-        }
-        EXPECT_EQ(result, c.expected);
-        // A printer that has closed may reset the client's closing handshake.
-        if (!c.closeAfterReply) {
-            EXPECT_EQ(systemError, 0);
         }
         EXPECT_EQ(tgtest::openDescriptorCount(), descriptorsBefore);
     }
