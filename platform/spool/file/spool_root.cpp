@@ -149,6 +149,19 @@ int SpoolRoot::entryVersion(EntryFolder folder, std::string_view key, EntryVersi
     return 0;
 }
 
+template <class Open>
+FileDescriptor SpoolRoot::openInFolder(EntryFolder folder, const Open& open) const {
+    FileDescriptor file = open();
+    if (!file.valid() && errno == ENOENT) {
+        if (const int result = ensureFolder(folder)) {
+            errno = result;
+            return FileDescriptor();
+        }
+        file = open();
+    }
+    return file;
+}
+
 int SpoolRoot::writeTemporary(EntryFolder folder, std::string_view bytes,
                               std::filesystem::path& temporary) const {
     if (bytes.size() > kMaxEntrySize)
@@ -166,13 +179,7 @@ int SpoolRoot::writeTemporary(EntryFolder folder, std::string_view bytes,
         return FileDescriptor(
             ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     };
-    FileDescriptor file = create();
-    // The folders are made when the first entry needs them, not checked on every write.
-    if (!file.valid() && errno == ENOENT) {
-        if (int result = ensureFolder(folder))
-            return result;
-        file = create();
-    }
+    FileDescriptor file = openInFolder(folder, create);
     if (!file.valid())
         return errno;
     int result = writeWhole(file.get(), bytes);
@@ -204,12 +211,7 @@ int SpoolRoot::createFromUnnamedFile(EntryFolder folder, std::string_view key, s
     const auto create = [&] {
         return FileDescriptor(::open(folderName.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644));
     };
-    FileDescriptor file = create();
-    if (!file.valid() && errno == ENOENT) {
-        if (int result = ensureFolder(folder))
-            return result;
-        file = create();
-    }
+    FileDescriptor file = openInFolder(folder, create);
     if (!file.valid())
         return errno == EOPNOTSUPP || errno == EISDIR ? kNoUnnamedFiles : errno;
     if (int result = writeWhole(file.get(), bytes))

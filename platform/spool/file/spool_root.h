@@ -8,6 +8,8 @@
 // bytes (see regular_file.h). Calls return 0 or an errno value.
 #pragma once
 
+#include "file_descriptor.h"
+
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -76,6 +78,11 @@ public:
 private:
     std::filesystem::path folderPath(EntryFolder folder) const;
     int ensureFolder(EntryFolder folder) const;
+    // A file opened by `open` in folder; the folders are made when the first
+    // entry needs them, not checked on every write. Invalid, with errno set,
+    // when it cannot be opened.
+    template <class Open>
+    FileDescriptor openInFolder(EntryFolder folder, const Open& open) const;
     int writeTemporary(EntryFolder folder, std::string_view bytes, std::filesystem::path& temporary) const;
     int createFromUnnamedFile(EntryFolder folder, std::string_view key, std::string_view bytes) const;
 
