@@ -58,9 +58,8 @@ struct Backend {
 // Lists the rows of the installation; false when not every printer is listed.
 bool timeListing(const Installation& installation, std::vector<double>& times) {
     installation.select();
-    const Clock::time_point start = Clock::now();
-    const std::vector<PrinterRow> rows = PrinterListing::List();
-    times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    std::vector<PrinterRow> rows;
+    times.push_back(tgbench::millisecondsOf([&] { rows = PrinterListing::List(); }));
     return static_cast<int>(rows.size()) == installation.printers;
 }
 

@@ -50,6 +50,7 @@ namespace {
 
 using tgbench::Clock;
 using tgbench::median;
+using tgbench::milliseconds;
 using tgbench::millisecondsOf;
 constexpr double kGoal = 1.1;
 
@@ -61,10 +62,6 @@ std::string linkLibraryFile() {
         winload::FreeLibrary(module);
     }
     return file;
-}
-
-double milliseconds(Clock::duration duration) {
-    return std::chrono::duration<double, std::milli>(duration).count();
 }
 
 class SendBench {

@@ -69,7 +69,7 @@ double timeToShown(const std::string& program, const char* argument = nullptr) {
             text.append(buffer, static_cast<std::size_t>(got));
         }
         if (text.find("shown") != std::string::npos) {
-            elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            elapsed = tgbench::milliseconds(Clock::now() - start);
         } else {
             ::kill(pid, SIGKILL);
         }

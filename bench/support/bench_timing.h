@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: Apache-2.0
 // Timing pieces every benchmark shares: the clock, the median of rounds and
-// the time one piece of work takes.
+// the time one piece of work takes, in milliseconds.
 #pragma once
 
 #include <algorithm>
@@ -16,11 +16,15 @@ inline double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+inline double milliseconds(Clock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
 template <typename Work>
 double millisecondsOf(Work work) {
     const auto start = Clock::now();
     work();
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    return milliseconds(Clock::now() - start);
 }
 
 }  // namespace tgbench

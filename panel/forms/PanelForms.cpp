@@ -10,11 +10,6 @@ void PanelForms::Create(QWidget* parent) {
     ShowPage(0);
 }
 
-// Built in tab order after the first page, as they would have been with the
-// window, so the pages' windows keep the same order among the window's
-// children (and in what a screen reader walks). Each page gives the focus to
-// its first control as it is built; the focus goes back to where the user
-// left it.
 // The page's window is named after its tab (without the title's padding),
 // so that a screen reader says which page it is in.
 SettingsPageParts PanelForms::CreatePage(std::size_t index) {
@@ -26,6 +21,11 @@ SettingsPageParts PanelForms::CreatePage(std::size_t index) {
     return parts;
 }
 
+// Built in tab order after the first page, as they would have been with the
+// window, so the pages' windows keep the same order among the window's
+// children (and in what a screen reader walks). Each page gives the focus to
+// its first control as it is built; the focus goes back to where the user
+// left it.
 void PanelForms::BuildOtherPages() {
     if (m_otherPagesBuilt || m_parent == nullptr) {
         return;

@@ -129,13 +129,12 @@ public:
     }
 
     void remember(const char* fileName, HMODULE module) {
-        link_map* loaded = nullptr;
-        if (dlinfo(module, RTLD_DI_LINKMAP, &loaded) != 0 || loaded == nullptr || loaded->l_name == nullptr ||
-            loaded->l_name[0] != '/') {
+        Path file;
+        if (GetModuleFileNameA(module, file, sizeof file) == 0 || file[0] != '/') {
             return;
         }
         const std::lock_guard<std::mutex> lock(m_lock);
-        m_found.push_back({fileName, loaded->l_name});
+        m_found.push_back({fileName, file});
     }
 
 private:
