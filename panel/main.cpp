@@ -2,6 +2,7 @@
 // tgpanel: the remote panel for the KVT Tagstamper T410.
 #include "CPanelApp.h"
 #include "standard_options.h"
+#include "ui/FontConfiguration.h"
 
 #include <QApplication>
 
@@ -22,6 +23,7 @@ int main(int argc, char* argv[]) {
             tgprogram::answerStandardOptions({argv + 1, argv + argc}, "tgpanel", kUsage, stdout, stderr)) {
         return *status;
     }
+    ui::loadFontConfiguration();
     QApplication application(argc, argv);
     CPanelApp panel(application);
     if (panel.InitInstance()) {

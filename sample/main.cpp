@@ -3,6 +3,7 @@
 // the printer "KVT Tagstamper T4103" through TGLINK.
 #include "CDensampleApp.h"
 #include "standard_options.h"
+#include "ui/FontConfiguration.h"
 
 #include <QApplication>
 
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
             tgprogram::answerStandardOptions({argv + 1, argv + argc}, "densample", kUsage, stdout, stderr)) {
         return *status;
     }
+    ui::loadFontConfiguration();
     QApplication application(argc, argv);
     return CDensampleApp(application).Run();
 }

@@ -8,7 +8,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   dpkg-dev file util-linux procps
   libgtest-dev libgmock-dev
-  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n libfontconfig-dev
   fonts-ipafont-gothic
   cups-daemon cups-client nettle-dev
   cups-filters

@@ -5,6 +5,7 @@
 // more than one printer the start-up waits there for the user).
 #include "CPanelApp.h"
 #include "WindowShownReporter.h"
+#include "ui/FontConfiguration.h"
 
 #include <QApplication>
 
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
     if (untilSelection) {
         --argc;
     }
+    ui::loadFontConfiguration();
     QApplication application(argc, argv);
     const WindowShownReporter reporter(untilSelection ? QStringLiteral("プリンタの選択")
                                                       : QStringLiteral("KVT Tagstamper T410 リモートパネル"));
