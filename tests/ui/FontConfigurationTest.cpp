@@ -81,6 +81,9 @@ TEST(FontConfiguration, IsTheFontLibrarysOwnWithoutTheListedOnlyTemplates) {
 
     FcConfigDestroy(own);
     FcConfigDestroy(loaded);
+    // The toolkit ends the font library's state at exit; without it, this
+    // program does.
+    FcFini();
 }
 
 }  // namespace
