@@ -279,15 +279,14 @@ int SpoolRoot::nextJobNumber(std::uint32_t& number) const {
     if (m_directory.empty())
         return ENOENT;
     const auto counterPath = m_directory / kJobCounterFile;
-    FileDescriptor counter;
-    int opened = openRegularFile(counterPath, O_RDWR | O_CREAT, kMaxCounterSize, counter);
-    if (opened == ENOENT) {  // no spool root yet
-        if (int result = ensureFolder(EntryFolder::Jobs))
-            return result;
-        opened = openRegularFile(counterPath, O_RDWR | O_CREAT, kMaxCounterSize, counter);
-    }
-    if (opened != 0)
-        return opened;
+    // Without a spool root yet, the root and its job folder are made first.
+    FileDescriptor counter = openInFolder(EntryFolder::Jobs, [&] {
+        FileDescriptor file;
+        errno = openRegularFile(counterPath, O_RDWR | O_CREAT, kMaxCounterSize, file);
+        return file;
+    });
+    if (!counter.valid())
+        return errno;
     while (::flock(counter.get(), LOCK_EX) != 0) {
         if (errno != EINTR)
             return errno;
