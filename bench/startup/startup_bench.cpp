@@ -12,6 +12,7 @@
 #include "spool/admin.h"
 
 #include <poll.h>
+#include <sched.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -38,6 +39,22 @@ constexpr double kSpoolerPauseMs = 100.0;
 constexpr int kShowWaitMs = 20000;
 constexpr int kManyPrinters = 1000;
 constexpr int kManyPrinterRounds = 9;
+
+// Keeps the benchmark, the simulated printer and both probes on the processor
+// the benchmark starts on. A virtual machine's processors do not all run at
+// the same speed at every moment; two programs timed on different ones give
+// a ratio that moves with them. The processor's number, or -1 when the
+// programs are left to the system.
+int keepToOneProcessor() {
+    const int processor = ::sched_getcpu();
+    if (processor < 0) {
+        return -1;
+    }
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    CPU_SET(processor, &set);
+    return ::sched_setaffinity(0, sizeof set, &set) == 0 ? processor : -1;
+}
 
 // Starts program and waits (bounded) for its "shown" line; the time from the
 // start to that line in milliseconds, or a negative value on failure.
@@ -145,6 +162,7 @@ int main() {
     // The panel keeps its address store in the current folder.
     std::filesystem::current_path(folder);
 
+    const int processor = keepToOneProcessor();
     int status = 0;
     {
         tgtest::SimProcess sim({"--device", "unix:" + (folder / "device.sock").string()});
@@ -176,6 +194,9 @@ int main() {
             std::printf("minimal Qt dialog program to its dialog, median of %d:  %8.2f ms\n", kRounds,
                         dialogMedian);
             std::printf("spooler pauses taken off: %.0f ms (%d read)\n", pauses, kStartUpSpoolerReads);
+            if (processor >= 0) {
+                std::printf("both run on processor %d\n", processor);
+            }
             std::printf("ratio: %.3f (target: at most 1.5)\n", (panelMedian - pauses) / dialogMedian);
         }
         if (status == 0) {
