@@ -6,8 +6,10 @@
 // the spooler's fixed pause (100 ms per read) is taken off its time before
 // the ratio is made. Then the panel with 1000 printers installed, until its
 // printer selection dialog is shown (with more than one printer start-up
-// waits there for the user), beside the panel with its one printer.
+// waits there for the user), beside the panel with its one printer. Last,
+// where Xvfb is installed, the first comparison again on a private X server.
 #include "bench_timing.h"
+#include "private_display.h"
 #include "sim_process.h"
 #include "spool/admin.h"
 
@@ -40,11 +42,11 @@ constexpr int kShowWaitMs = 20000;
 constexpr int kManyPrinters = 1000;
 constexpr int kManyPrinterRounds = 9;
 
-// Keeps the benchmark, the simulated printer and both probes on the processor
-// the benchmark starts on. A virtual machine's processors do not all run at
-// the same speed at every moment; two programs timed on different ones give
-// a ratio that moves with them. The processor's number, or -1 when the
-// programs are left to the system.
+// Keeps the benchmark, and so the probes it starts, on the processor it is
+// running on. A virtual machine's processors do not all run at the same speed
+// at every moment; two programs timed on different ones give a ratio that
+// moves with them. The processor's number, or -1 when the programs are left
+// to the system.
 int keepToOneProcessor() {
     const int processor = ::sched_getcpu();
     if (processor < 0) {
@@ -97,6 +99,35 @@ double timeToShown(const std::string& program, const char* argument = nullptr) {
     return elapsed;
 }
 
+// The panel to its main window beside the empty dialog program, in
+// interleaved rounds on the platform QT_QPA_PLATFORM names; prints both
+// medians and their ratio, the spooler's pauses taken off the panel's time.
+int compareWithDialog(const std::filesystem::path& bin, int processor) {
+    std::vector<double> panel;
+    std::vector<double> dialog;
+    for (int round = 0; round < kRounds; ++round) {
+        const double panelMs = timeToShown((bin / "tgpanel_startup_probe").string());
+        const double dialogMs = timeToShown((bin / "qt_dialog_startup_probe").string());
+        if (panelMs < 0 || dialogMs < 0) {
+            std::fprintf(stderr, "a probe did not show its window\n");
+            return 1;
+        }
+        panel.push_back(panelMs);
+        dialog.push_back(dialogMs);
+    }
+    const double panelMedian = median(panel);
+    const double dialogMedian = median(dialog);
+    const double pauses = kStartUpSpoolerReads * kSpoolerPauseMs;
+    std::printf("tgpanel to its main window (settings read), median of %d: %8.2f ms\n", kRounds, panelMedian);
+    std::printf("minimal Qt dialog program to its dialog, median of %d:  %8.2f ms\n", kRounds, dialogMedian);
+    std::printf("spooler pauses taken off: %.0f ms (%d read)\n", pauses, kStartUpSpoolerReads);
+    if (processor >= 0) {
+        std::printf("both run on processor %d\n", processor);
+    }
+    std::printf("ratio: %.3f (target: at most 1.5)\n", (panelMedian - pauses) / dialogMedian);
+    return 0;
+}
+
 // The panel with kManyPrinters printers (a spool root of their own) until
 // its selection dialog shows, beside the panel with one printer until its
 // main window shows, in interleaved rounds.
@@ -128,6 +159,7 @@ int compareManyPrinters(const std::filesystem::path& bin, const std::filesystem:
         one.push_back(oneMs);
         many.push_back(manyMs);
     }
+    ::setenv("TGSPOOL_ROOT", oneRoot.c_str(), 1);
     const double oneMedian = median(one);
     const double manyMedian = median(many);
     std::printf("tgpanel, one printer, to its main window, median of %d:       %8.2f ms\n",
@@ -162,45 +194,36 @@ int main() {
     // The panel keeps its address store in the current folder.
     std::filesystem::current_path(folder);
 
-    const int processor = keepToOneProcessor();
     int status = 0;
     {
+        // The simulated printer and the display server run where the system
+        // puts them; only the benchmark and the probes it starts keep to one
+        // processor.
         tgtest::SimProcess sim({"--device", "unix:" + (folder / "device.sock").string()});
+        const tgtest::PrivateDisplay display;
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        const int processor = keepToOneProcessor();
         if (!spool::AddPort({"USB001", "USB の仮想プリンタ ポート", "unix:" + sim.devicePath()}) ||
             !spool::AddPrinter(
                 {"KVT Tagstamper T410", "", "KVT Tagstamper T4103", "USB001", 0x840, 0, 305})) {
             std::fprintf(stderr, "cannot install the printer\n");
             return 1;
         }
-        std::vector<double> panel;
-        std::vector<double> dialog;
-        for (int round = 0; round < kRounds && status == 0; ++round) {
-            const double panelMs = timeToShown((bin / "tgpanel_startup_probe").string());
-            const double dialogMs = timeToShown((bin / "qt_dialog_startup_probe").string());
-            if (panelMs < 0 || dialogMs < 0) {
-                std::fprintf(stderr, "a probe did not show its window\n");
-                status = 1;
-                break;
-            }
-            panel.push_back(panelMs);
-            dialog.push_back(dialogMs);
-        }
-        if (status == 0) {
-            const double panelMedian = median(panel);
-            const double dialogMedian = median(dialog);
-            const double pauses = kStartUpSpoolerReads * kSpoolerPauseMs;
-            std::printf("tgpanel to its main window (settings read), median of %d: %8.2f ms\n", kRounds,
-                        panelMedian);
-            std::printf("minimal Qt dialog program to its dialog, median of %d:  %8.2f ms\n", kRounds,
-                        dialogMedian);
-            std::printf("spooler pauses taken off: %.0f ms (%d read)\n", pauses, kStartUpSpoolerReads);
-            if (processor >= 0) {
-                std::printf("both run on processor %d\n", processor);
-            }
-            std::printf("ratio: %.3f (target: at most 1.5)\n", (panelMedian - pauses) / dialogMedian);
-        }
+        status = compareWithDialog(bin, processor);
         if (status == 0) {
             status = compareManyPrinters(bin, folder);
+        }
+        // Last, the same comparison with a display server's connection in
+        // both, as a user's programs have it.
+        if (status == 0) {
+            if (display.available()) {
+                ::setenv("QT_QPA_PLATFORM", "xcb", 1);
+                std::printf("on a display server (Xvfb, xcb):\n");
+                status = compareWithDialog(bin, processor);
+            } else {
+                std::printf("no display server here (%s): start-up on one not timed\n",
+                            display.reason().c_str());
+            }
         }
     }
     std::filesystem::current_path(std::filesystem::temp_directory_path());

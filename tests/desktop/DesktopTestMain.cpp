@@ -2,7 +2,7 @@
 // Runs the tests that need real windows on a private X server. Without one
 // (no Xvfb here) the program ends with the reason and status 77, which the
 // test runner counts as skipped.
-#include "PrivateDisplay.h"
+#include "private_display.h"
 
 #include <QApplication>
 
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     if (OnlyListing(argc, argv)) {
         return RUN_ALL_TESTS();
     }
-    const desktoptest::PrivateDisplay display;
+    const tgtest::PrivateDisplay display;
     if (!display.available()) {
         std::fprintf(stderr, "skipped: %s\n", display.reason().c_str());
         return 77;

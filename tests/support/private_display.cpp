@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: Apache-2.0
-#include "PrivateDisplay.h"
+#include "private_display.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace desktoptest {
+namespace tgtest {
 namespace {
 
 constexpr auto kStartWait = std::chrono::seconds(20);
@@ -97,4 +97,4 @@ PrivateDisplay::~PrivateDisplay() {
     waitpid(m_pid, nullptr, 0);
 }
 
-}  // namespace desktoptest
+}  // namespace tgtest

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: Apache-2.0
-// PrivateDisplay: a private X server (Xvfb) for one test program, so that
-// windows are real: the toolkit's modality, focus and the window manager's
-// close request behave as on a desktop.
+// PrivateDisplay: a private X server (Xvfb) for one test or benchmark
+// program, so that windows are real: the toolkit's modality, focus and the
+// window manager's close request behave as on a desktop, and start-up is
+// timed with a display server's connection as a user's programs have it.
 //
 // The server picks a free display number itself (-displayfd), listens on no
 // network, and ends with the object (SIGTERM, bounded wait, then SIGKILL).
@@ -12,7 +13,7 @@
 
 #include <string>
 
-namespace desktoptest {
+namespace tgtest {
 
 class PrivateDisplay {
 public:
@@ -30,4 +31,4 @@ private:
     std::string m_reason;
 };
 
-}  // namespace desktoptest
+}  // namespace tgtest
