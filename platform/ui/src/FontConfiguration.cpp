@@ -24,9 +24,11 @@ void loadFontConfiguration() {
         return;
     }
     // A null name is the default configuration file, as the library's own
-    // initialisation reads it; FcConfigSetCurrent builds the font set from
-    // the caches and takes its own reference.
-    if (FcConfigParseAndLoad(config, nullptr, FcTrue) && namesCacheFolder(config)) {
+    // initialisation reads it. A missing one is not reported here: it leaves
+    // no cache folder, nothing is set, and the toolkit's own initialisation
+    // reports it once. FcConfigSetCurrent builds the font set from the caches
+    // and takes its own reference.
+    if (FcConfigParseAndLoad(config, nullptr, FcFalse) && namesCacheFolder(config)) {
         FcConfigSetCurrent(config);
     }
     FcConfigDestroy(config);
