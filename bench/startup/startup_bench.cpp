@@ -180,7 +180,6 @@ int main() {
     }
     const std::filesystem::path folder = pattern;
     ::setenv("TGSPOOL_ROOT", (folder / "root").c_str(), 1);
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     ::unsetenv("TGSPOOL_TRACE");
     // A runtime folder of the run's own for both probes: the panel's
     // single-instance lock lives there, so a panel already running on the
@@ -201,6 +200,8 @@ int main() {
         // processor.
         tgtest::SimProcess sim({"--device", "unix:" + (folder / "device.sock").string()});
         const tgtest::PrivateDisplay display;
+        // The display names itself as the platform; the probes run offscreen
+        // until its own comparison.
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
         const int processor = keepToOneProcessor();
         if (!spool::AddPort({"USB001", "USB の仮想プリンタ ポート", "unix:" + sim.devicePath()}) ||

@@ -19,7 +19,7 @@ constexpr int kEndWaitTurns = 100;  // of 20 ms each
 
 // Reads the display number the server writes once it accepts clients;
 // -1 when it ends or says nothing in time.
-int ReadDisplayNumber(int fd) {
+int readDisplayNumber(int fd) {
     std::string text;
     const auto deadline = std::chrono::steady_clock::now() + kStartWait;
     while (std::chrono::steady_clock::now() < deadline) {
@@ -67,7 +67,7 @@ PrivateDisplay::PrivateDisplay() {
         m_reason = "cannot start the X server";
         return;
     }
-    const int number = ReadDisplayNumber(fds[0]);
+    const int number = readDisplayNumber(fds[0]);
     close(fds[0]);
     if (number < 0) {
         kill(child, SIGKILL);
