@@ -4,10 +4,13 @@
 // side in one run. The panel chooses its only printer, a spooler printer on
 // the simulator's device endpoint, and reads it before its window appears;
 // the spooler's fixed pause (100 ms per read) is taken off its time before
-// the ratio is made. Then the panel with 1000 printers installed, until its
-// printer selection dialog is shown (with more than one printer start-up
-// waits there for the user), beside the panel with its one printer. Last,
-// where Xvfb is installed, the first comparison again on a private X server.
+// the ratio is made. A third program, the empty dialog showing one line of
+// the panel's Japanese text, splits the difference into what the text stack
+// costs any such dialog and what the panel's own work adds. Then the panel
+// with 1000 printers installed, until its printer selection dialog is shown
+// (with more than one printer start-up waits there for the user), beside the
+// panel with its one printer. Last, where Xvfb is installed, the first
+// comparisons again on a private X server.
 #include "bench_timing.h"
 #include "private_display.h"
 #include "sim_process.h"
@@ -102,29 +105,40 @@ double timeToShown(const std::string& program, const char* argument = nullptr) {
 // The panel to its main window beside the empty dialog program, in
 // interleaved rounds on the platform QT_QPA_PLATFORM names; prints both
 // medians and their ratio, the spooler's pauses taken off the panel's time.
+// A dialog showing one line of the panel's text runs in the same rounds: what
+// the text stack alone costs, and what the panel adds to it.
 int compareWithDialog(const std::filesystem::path& bin, int processor) {
     std::vector<double> panel;
     std::vector<double> dialog;
+    std::vector<double> text;
     for (int round = 0; round < kRounds; ++round) {
         const double panelMs = timeToShown((bin / "tgpanel_startup_probe").string());
         const double dialogMs = timeToShown((bin / "qt_dialog_startup_probe").string());
-        if (panelMs < 0 || dialogMs < 0) {
+        const double textMs = timeToShown((bin / "text_dialog_startup_probe").string());
+        if (panelMs < 0 || dialogMs < 0 || textMs < 0) {
             std::fprintf(stderr, "a probe did not show its window\n");
             return 1;
         }
         panel.push_back(panelMs);
         dialog.push_back(dialogMs);
+        text.push_back(textMs);
     }
-    const double panelMedian = median(panel);
-    const double dialogMedian = median(dialog);
     const double pauses = kStartUpSpoolerReads * kSpoolerPauseMs;
-    std::printf("tgpanel to its main window (settings read), median of %d: %8.2f ms\n", kRounds, panelMedian);
+    const double panelMedian = median(panel) - pauses;
+    const double dialogMedian = median(dialog);
+    const double textMedian = median(text);
+    std::printf("tgpanel to its main window (settings read), median of %d: %8.2f ms\n", kRounds,
+                panelMedian + pauses);
     std::printf("minimal Qt dialog program to its dialog, median of %d:  %8.2f ms\n", kRounds, dialogMedian);
     std::printf("spooler pauses taken off: %.0f ms (%d read)\n", pauses, kStartUpSpoolerReads);
     if (processor >= 0) {
-        std::printf("both run on processor %d\n", processor);
+        std::printf("all run on processor %d\n", processor);
     }
-    std::printf("ratio: %.3f (target: at most 1.5)\n", (panelMedian - pauses) / dialogMedian);
+    std::printf("ratio: %.3f (target: at most 1.5)\n", panelMedian / dialogMedian);
+    std::printf("  the same dialog showing one line of Japanese text, median of %d: %8.2f ms\n", kRounds,
+                textMedian);
+    std::printf("  the text stack alone (text dialog / empty dialog): %.3f\n", textMedian / dialogMedian);
+    std::printf("  the panel's own work (panel / text dialog): %.3f\n", panelMedian / textMedian);
     return 0;
 }
 
