@@ -2,9 +2,11 @@
 // What any of the system's dialogs showing Japanese text pays: a minimal Qt
 // dialog with one line of the panel's text, its font configuration loaded
 // and its toolkit set up (dialog font, style, Japanese catalogue) as the
-// panel does; ended when the dialog is first shown. Beside the empty dialog it gives the cost of the text
-// stack alone (font configuration, font database, the font itself, the first shaping of Latin and Japanese
-// text); beside the panel, the cost of the panel's own windows and its first printer read.
+// panel does; ended when the dialog is first shown. Beside the empty dialog
+// it gives the cost of the text stack alone (font configuration, font
+// database, the font itself, the first shaping of Latin and Japanese text);
+// beside the panel, the cost of the panel's own windows and its first
+// printer read.
 #include "PanelFont.h"
 #include "PanelForms.h"
 #include "WindowShownReporter.h"
@@ -14,6 +16,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+
+#include <string_view>
 
 int main(int argc, char* argv[]) {
     ui::loadFontConfiguration();
