@@ -124,21 +124,21 @@ int compareWithDialog(const std::filesystem::path& bin, int processor) {
         text.push_back(textMs);
     }
     const double pauses = kStartUpSpoolerReads * kSpoolerPauseMs;
-    const double panelMedian = median(panel) - pauses;
+    const double panelMedian = median(panel);
+    const double panelWithoutPauses = panelMedian - pauses;
     const double dialogMedian = median(dialog);
     const double textMedian = median(text);
-    std::printf("tgpanel to its main window (settings read), median of %d: %8.2f ms\n", kRounds,
-                panelMedian + pauses);
+    std::printf("tgpanel to its main window (settings read), median of %d: %8.2f ms\n", kRounds, panelMedian);
     std::printf("minimal Qt dialog program to its dialog, median of %d:  %8.2f ms\n", kRounds, dialogMedian);
     std::printf("spooler pauses taken off: %.0f ms (%d read)\n", pauses, kStartUpSpoolerReads);
     if (processor >= 0) {
         std::printf("all run on processor %d\n", processor);
     }
-    std::printf("ratio: %.3f (target: at most 1.5)\n", panelMedian / dialogMedian);
+    std::printf("ratio: %.3f (target: at most 1.5)\n", panelWithoutPauses / dialogMedian);
     std::printf("  the same dialog showing one line of Japanese text, median of %d: %8.2f ms\n", kRounds,
                 textMedian);
     std::printf("  the text stack alone (text dialog / empty dialog): %.3f\n", textMedian / dialogMedian);
-    std::printf("  the panel's own work (panel / text dialog): %.3f\n", panelMedian / textMedian);
+    std::printf("  the panel's own work (panel / text dialog): %.3f\n", panelWithoutPauses / textMedian);
     return 0;
 }
 
